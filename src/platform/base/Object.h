@@ -40,6 +40,10 @@ public:
     /// True once the object was destroyed, also while its memory is still held until the end of the frame.
     bool IsDestroyed() const noexcept { return m_Destroyed; }
 
+    /// Ends the object at once: handles test false from here on. Scene objects and components also run their
+    /// callbacks and leave their owner; the memory of those is freed at the end of the frame.
+    virtual void DestroyImmediate() { MarkDestroyed(); }
+
     /// A test that holds for null pointers and destroyed objects alike.
     static bool IsAlive(const Object* object) noexcept { return object && !object->m_Destroyed; }
 

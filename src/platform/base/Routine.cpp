@@ -75,14 +75,14 @@ void Routine::Arm(promise_type& promise, const RoutineTick& tick)
 
 bool Routine::Ready(promise_type& promise, const RoutineTick& tick) const
 {
+    if (promise.wait == Wait::None)
+        return true;
     if (promise.wait == Wait::EndOfFrame)
         return tick.endOfFrame;
     if (tick.endOfFrame)
         return false;
     switch (promise.wait)
     {
-    case Wait::None:
-        return true;
     case Wait::NextFrame:
         return tick.frame > promise.armedFrame;
     case Wait::Seconds:
@@ -91,6 +91,7 @@ bool Routine::Ready(promise_type& promise, const RoutineTick& tick) const
         return tick.realTime >= promise.due;
     case Wait::Until:
         return !promise.predicate || promise.predicate();
+    case Wait::None:
     case Wait::EndOfFrame:
         break;
     }
