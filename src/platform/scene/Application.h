@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 namespace Engine
@@ -20,6 +21,13 @@ public:
     static const std::string& packagePath();
     static void SetPaths(std::string package, std::string persistentData, std::string streamingAssets,
                          std::string temporaryCache);
+
+    /// The package's identifier ("com.example.game") and version, and its meta-data entries.
+    static const std::string& identifier();
+    static const std::string& packageVersion();
+    /// The meta-data value, or empty text when the package has none of that name.
+    static std::string MetaData(const std::string& key);
+    static void SetPackageFacts(std::string identifier, std::string version, std::map<std::string, std::string> metaData);
 
     /// The engine's version text.
     static const char* version() noexcept { return "1.0.0"; }
