@@ -65,13 +65,13 @@ protected:
 };
 } // namespace
 
-TEST_F(ChunkLoading, RunsPlainPrecompiledAndKeyedChunks)
+TEST_F(ChunkLoading, RunsPlainAndKeyedSourceAndRefusesPrecompiledChunks)
 {
     const std::string source = "local t = {} for i = 1, 4 do t[i] = i * i end return table.concat(t, ',')";
     EXPECT_EQ(Run(source), "1,4,9,16");
-    EXPECT_EQ(Run(Precompile(source)), "1,4,9,16");
     EXPECT_EQ(Run(Encode(source)), "1,4,9,16");
-    EXPECT_EQ(Run(Encode(Precompile(source))), "1,4,9,16");
+    EXPECT_NE(Run(Precompile(source)).find("attempt to load a binary chunk"), std::string::npos);
+    EXPECT_NE(Run(Encode(Precompile(source))).find("attempt to load a binary chunk"), std::string::npos);
     EXPECT_EQ(Run(""), "nil");
     EXPECT_EQ(Run(Encode("")), "nil");
 }

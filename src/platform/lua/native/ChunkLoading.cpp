@@ -34,6 +34,9 @@ std::span<const std::uint8_t> AsBytes(const char* bytes, std::size_t size)
     return {reinterpret_cast<const std::uint8_t*>(bytes), size};
 }
 
+// Lua does not verify precompiled chunks, and a crafted one can break the interpreter; modules are source only.
+constexpr const char* kTextOnly = "t";
+
 int LoadKeyed(lua_State* state, std::span<const std::uint8_t> keyed, const char* chunkName)
 {
     const auto key = Engine::LibrarySettings::ScriptKey();
@@ -43,7 +46,7 @@ int LoadKeyed(lua_State* state, std::span<const std::uint8_t> keyed, const char*
     const Engine::KeyedStatus status = KeyedForm::Decode(keyed, *key, plain);
     if (status != Engine::KeyedStatus::Intact)
         return Refuse(state, chunkName, KeyedForm::Describe(status));
-    return luaL_loadbufferx(state, reinterpret_cast<const char*>(plain.data()), plain.size(), chunkName, nullptr);
+    return luaL_loadbufferx(state, reinterpret_cast<const char*>(plain.data()), plain.size(), chunkName, kTextOnly);
 }
 } // namespace
 
@@ -62,7 +65,7 @@ LUAX_API int luaX_loadbuffer(lua_State* state, const char* bytes, size_t size, c
     if (!bytes)
         bytes = "";
     if (!KeyedForm::HasMagic(AsBytes(bytes, size)))
-        return luaL_loadbufferx(state, bytes, size, chunkName, nullptr);
+        return luaL_loadbufferx(state, bytes, size, chunkName, kTextOnly);
     try
     {
         return LoadKeyed(state, AsBytes(bytes, size), chunkName);
