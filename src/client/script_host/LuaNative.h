@@ -25,7 +25,7 @@ public:
     /// The per-frame step: a small collector step. A finalizer that fails during it is logged as an error.
     static void Tick(lua_State* state, float frameTime);
 
-    /// Loads a chunk (plain, precompiled or keyed) as luaL_loadbuffer does, with its status and stack results.
+    /// Loads a source chunk, plain or keyed, as luaL_loadbuffer does, with its status and stack results.
     static int LoadBuffer(lua_State* state, std::string_view bytes, const std::string& chunkName);
 
     /// The whole file, or nothing when it cannot be read. Kind 0 gives the bytes as stored, 1 decodes keyed bytes.
