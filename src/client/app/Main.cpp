@@ -1,0 +1,108 @@
+#include "client/app/Main.h"
+
+#include "client/app/Global.h"
+#include "client/script_host/LuaNative.h"
+#include "client/script_host/VelkLua.h"
+#include "scene/Application.h"
+#include "scene/Input.h"
+#include "base/Services.h"
+
+namespace Zorbel
+{
+namespace
+{
+constexpr int kScriptKeyKind = 2;
+
+struct EntryState
+{
+    bool startFailed = false;
+};
+
+/// Calls the script function at `path` with no arguments when it is one; a missing one is skipped, anything
+/// else there is the caller's failure.
+void CallScriptFunction(const char* path)
+{
+    Engine::Lua::State* state = Velk::VelkLua::G();
+    if (!state || !state->CheckThread())
+        return;
+    lua_State* L = state->L();
+    const int top = lua_gettop(L);
+    lua_pushcfunction(L, &Engine::Lua::State::ErrorHandler);
+    const int type = state->PushGlobal(path);
+    if (type == LUA_TFUNCTION)
+        lua_pcall(L, 0, 0, top + 1);
+    lua_settop(L, top);
+    if (type != LUA_TFUNCTION && type != LUA_TNIL)
+        throw Engine::InvalidCastFailure(std::string(path) + " is not a function");
+}
+} // namespace
+
+void Main::Start()
+{
+    // A failing step is not retried: the failure goes on to the frame loop, which logs it.
+    Engine::Service<EntryState>().startFailed = true;
+    Velk::VelkLua::AddPackagePath("Scripts_Lua");
+    Velk::LuaNative::InitKey(kScriptKeyKind, Global::ResKey());
+    Velk::VelkLua::Run("GameMain", {}, {}, Engine::Callback<void()>(&LuaMainPreRunCallback));
+    Engine::Service<EntryState>().startFailed = false;
+}
+
+bool Main::StartFailed()
+{
+    const EntryState* state = Engine::ServiceHost::Current().Find<EntryState>();
+    return state && state->startFailed;
+}
+
+void Main::Update()
+{
+    if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape))
+        EscapeHandler();
+    if (Engine::Input::GetKeyDown(Engine::KeyCode::F12))
+        EscapeHandler();
+}
+
+void Main::OnApplicationQuit()
+{
+    OnQuit();
+}
+
+void Main::LuaMainPreRunCallback()
+{
+    Engine::Lua::State& G = *Velk::VelkLua::G();
+    G.Set("useEditor", false);
+    G.Set("uselog", false);
+    G.Set("unittest", false);
+    G.Set("useSDK", Engine::Application::MetaData("Tarnak.channel"));
+    G.Set("pkgName", Engine::Application::identifier());
+    const std::string location = Engine::Application::MetaData("Tarnak.location");
+    G.Set("ggThirdType", std::string());
+    G.Set("sePkgType", std::string());
+    G.Set("useQQWX", false);
+    G.Set("channelQQ", false);
+    G.Set("testin", std::string());
+    G.Set("platform", std::string("android"));
+    G.Set("useLocal", false);
+    G.Set("useSync", true);
+    G.Set("useHotUpdate", true);
+    G.Set("windows", false);
+    G.Set("autoTask", false);
+    G.Set("autoMove", false);
+    SetLocationeParm(location);
+}
+
+void Main::SetLocationeParm(const std::string& location)
+{
+    Velk::VelkLua::G()->Set("TKLocation", location);
+}
+
+void Main::EscapeHandler()
+{
+    CallScriptFunction("SDKManager.EscapeHandler");
+}
+
+void Main::OnQuit()
+{
+    CallScriptFunction("SDKManager.OnApplicationQuit");
+}
+
+} // namespace Zorbel
