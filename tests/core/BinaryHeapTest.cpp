@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -157,4 +158,29 @@ TEST(BinaryHeap, WithoutComparisonHoldsEverythingAndKeepsTheFirstOnTop)
     std::vector<int> popped = Drain(heap);
     std::sort(popped.begin(), popped.end());
     EXPECT_EQ(popped, (std::vector<int>{1, 2, 3, 4}));
+}
+
+// The scheduler re-arms a timer by moving its due time on in place and re-sifting the top.
+TEST(BinaryHeap, ResiftPutsAnElementWhoseKeyChangedBackInPlace)
+{
+    using Key = std::shared_ptr<int>;
+    const auto byValue = [](const Key& a, const Key& b)
+    {
+        return *a < *b ? -1 : (*a > *b ? 1 : 0);
+    };
+    for (const int newTop : {0, 5, 12, 99})
+    {
+        Velk::BinaryHeap<Key> heap(byValue);
+        for (int value : {1, 9, 4, 7, 3, 11, 6})
+            heap.Insert(std::make_shared<int>(value));
+        *heap.Peek() = newTop;
+        heap.Resift(1);
+        std::vector<int> popped;
+        while (heap.count() > 0)
+            popped.push_back(*heap.Pop());
+        EXPECT_TRUE(std::is_sorted(popped.begin(), popped.end())) << "top moved to " << newTop;
+        EXPECT_EQ(std::count(popped.begin(), popped.end(), newTop), 1);
+    }
+    Velk::BinaryHeap<Key> empty(byValue);
+    EXPECT_THROW(empty.Resift(1), Engine::ArgumentOutOfRangeFailure);
 }

@@ -52,10 +52,19 @@ public:
     /// Takes out the element in slot `index` (1 to `count()`).
     void RemoveAt(int index)
     {
-        if (index < 1 || index > m_Count)
-            throw Engine::ArgumentOutOfRangeFailure(
-                fmt::format("BinaryHeap.RemoveAt: index {} lies outside 1 to {}", index, m_Count));
+        CheckIndex("RemoveAt", index);
         TakeAt(index);
+    }
+
+    /// Moves the element in slot `index` (1 to `count()`) to its place again after its order changed, say to a
+    /// later due time: cheaper than taking it out and inserting it again.
+    void Resift(int index)
+    {
+        CheckIndex("Resift", index);
+        if (index > 1 && Compare(m_Elements[index], m_Elements[index / 2]) < 0)
+            SiftUp(index);
+        else
+            SiftDown(index);
     }
 
     /// Takes out the first slot equal to `element`; nothing when there is none.
@@ -76,6 +85,13 @@ public:
     }
 
 private:
+    void CheckIndex(const char* operation, int index) const
+    {
+        if (index < 1 || index > m_Count)
+            throw Engine::ArgumentOutOfRangeFailure(
+                fmt::format("BinaryHeap.{}: index {} lies outside 1 to {}", operation, index, m_Count));
+    }
+
     int Compare(const T& a, const T& b) const { return m_Comparison ? m_Comparison(a, b) : 0; }
 
     int Find(const T& element) const

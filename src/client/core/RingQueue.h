@@ -16,7 +16,6 @@ class RingQueue
 {
 public:
     bool Empty() const noexcept { return m_Count == 0; }
-    std::size_t Count() const noexcept { return m_Count; }
 
     void Push(T value)
     {
@@ -41,14 +40,6 @@ public:
         m_Head = (m_Head + 1) % m_Slots.size();
         --m_Count;
         return value;
-    }
-
-    /// Empties the queue; the slots stay.
-    void Clear()
-    {
-        while (m_Count > 0)
-            Pop();
-        m_Head = 0;
     }
 
 private:

@@ -51,35 +51,37 @@ void SchedulerState::RunHeap(Heap& heap, float now)
         return;
     while (heap.count() > 0)
     {
-        if (heap.Peek()->destroyed)
+        const TaskRef task = heap.Peek();
+        if (task->destroyed)
         {
             m_TaskPool.Release(heap.Pop());
             continue;
         }
-        if (now < heap.Peek()->time)
+        if (now < task->time)
             return;
-        // Out of the heap while it runs, so that whatever the callback schedules, the pass goes on with this task.
-        TaskRef task = heap.Pop();
         Run(*task);
+        // Still on top: during a pass nothing joins a heap (new tasks wait in the pending list) and RemoveAll spares
+        // the running task, so the pass takes out the very task that ran.
         if (task->destroyed)
-            m_TaskPool.Release(task);
+            m_TaskPool.Release(heap.Pop());
         else if (task->interval != 0)
-            Rearm(heap, std::move(task));
+            Rearm(heap);
         else
-            Enqueue(std::move(task));
+            Enqueue(heap.Pop());
     }
 }
 
-void SchedulerState::Rearm(Heap& heap, TaskRef task)
+void SchedulerState::Rearm(Heap& heap)
 {
-    const float next = task->time + task->interval;
-    const bool advances = next > task->time;
-    task->time = next;
+    Task& task = *heap.Peek();
+    const float next = task.time + task.interval;
+    const bool advances = next > task.time;
+    task.time = next;
     // A due time that the interval can no longer move would keep the task due for ever; it waits for the next pass.
     if (advances)
-        heap.Insert(std::move(task));
+        heap.Resift(1);
     else
-        m_Pending.push_back(std::move(task));
+        m_Pending.push_back(heap.Pop());
 }
 
 void SchedulerState::PlacePending()

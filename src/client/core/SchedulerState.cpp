@@ -103,15 +103,15 @@ void SchedulerState::RemoveAll()
         Unlist(*task);
         m_TaskPool.Release(task);
     }
-    ReturnAll(m_TaskHeap);
-    ReturnAll(m_TaskUnscaledHeap);
+    ReturnAllBut(m_TaskHeap, m_Current);
+    ReturnAllBut(m_TaskUnscaledHeap, m_Current);
     for (std::size_t i = 0; i < m_Pending.size(); ++i)
     {
         Unlist(*m_Pending[i]);
         m_TaskPool.Release(m_Pending[i]);
     }
     m_Pending.clear();
-    // The running task is in the pass's hands, which return it to the pool once its callback ends.
+    // The pass returns the running task to the pool once its callback ends.
     if (m_Current)
         Retire(*m_Current);
 }
@@ -186,14 +186,22 @@ void SchedulerState::Place(TaskRef task)
         HeapOf(*task).Insert(std::move(task));
 }
 
-void SchedulerState::ReturnAll(Heap& heap)
+void SchedulerState::ReturnAllBut(Heap& heap, const Task* kept)
 {
+    TaskRef spared;
     while (heap.count() > 0)
     {
         TaskRef task = heap.Pop();
+        if (task.get() == kept)
+        {
+            spared = std::move(task);
+            continue;
+        }
         Unlist(*task);
         m_TaskPool.Release(task);
     }
+    if (spared)
+        heap.Insert(std::move(spared));
 }
 
 } // namespace Velk

@@ -14,8 +14,9 @@ namespace Velk
 
 /// The state and the work of `Scheduler` for one player; the static facade forwards here. Inside the core only.
 ///
-/// Every live task is listed in both maps and sits in exactly one place: the per-frame queue, one of the two heaps,
-/// the list of tasks scheduled during the pass, or the pass's hands while it runs. Finished and removed tasks stay
+/// Every live task is listed in both maps and sits in exactly one place: the per-frame queue, one of the two heaps
+/// (where a running timer stays), the list of tasks scheduled during the pass, or the pass's hands while a
+/// per-frame task runs. Finished and removed tasks stay
 /// where they are until a pass meets them; `RemoveAll` returns them all at once.
 class SchedulerState
 {
@@ -48,11 +49,11 @@ private:
     void Enqueue(TaskRef task);
     void Place(TaskRef task);
     Heap& HeapOf(const Task& task) { return task.ignoreTimeScale ? m_TaskUnscaledHeap : m_TaskHeap; }
-    void ReturnAll(Heap& heap);
+    void ReturnAllBut(Heap& heap, const Task* kept);
 
     void RunQueue();
     void RunHeap(Heap& heap, float now);
-    void Rearm(Heap& heap, TaskRef task);
+    void Rearm(Heap& heap);
     void PlacePending();
     void Run(Task& task);
 
