@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+namespace Velk
+{
+
+/// The name of a type as its own code writes it, without namespaces or enclosing classes ("Proxy" for
+/// `Velk::Scheduler::Proxy`, "Pool<int>" for a template). For messages that name a type.
+std::string ShortTypeName(const std::type_info& type);
+
+} // namespace Velk
