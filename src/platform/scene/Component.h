@@ -81,6 +81,7 @@ public:
 private:
     friend class SceneObject;
     friend class World;
+    friend class TreeBuilder;
 
     // Driven by the scene object and the world.
     void Attach(SceneObject& owner);

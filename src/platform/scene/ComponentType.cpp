@@ -1,44 +1,53 @@
 #include "scene/ComponentType.h"
 
 #include "base/Failure.h"
+#include "scene/RectTransform.h"
 
 #include <deque>
 #include <unordered_map>
 
 namespace Engine
 {
-namespace
-{
-struct Table
+
+struct ComponentTypes::Table
 {
     std::deque<ComponentType> types; // stable addresses
     std::unordered_map<std::string, const ComponentType*> byName;
     std::unordered_map<std::type_index, const ComponentType*> byType;
+
+    const ComponentType& Insert(ComponentType type)
+    {
+        if (auto found = byType.find(type.type); found != byType.end())
+        {
+            if (found->second->name != type.name)
+                throw ArgumentFailure("component class registered under two names: " + found->second->name + ", " +
+                                      type.name);
+            return *found->second;
+        }
+        if (byName.contains(type.name))
+            throw ArgumentFailure("two component classes named " + type.name);
+        const ComponentType& stored = types.emplace_back(std::move(type));
+        byName.emplace(stored.name, &stored);
+        byType.emplace(stored.type, &stored);
+        return stored;
+    }
 };
 
-Table& TheTable()
+ComponentTypes::Table& ComponentTypes::TheTable()
 {
-    static Table table;
+    static Table table = []
+    {
+        Table builtins;
+        builtins.Insert(Build<Transform>("Transform"));
+        builtins.Insert(Build<RectTransform>("RectTransform"));
+        return builtins;
+    }();
     return table;
 }
-} // namespace
 
 const ComponentType& ComponentTypes::Add(ComponentType type)
 {
-    Table& table = TheTable();
-    if (auto found = table.byType.find(type.type); found != table.byType.end())
-    {
-        if (found->second->name != type.name)
-            throw ArgumentFailure("component class registered under two names: " + found->second->name + ", " +
-                                  type.name);
-        return *found->second;
-    }
-    if (table.byName.contains(type.name))
-        throw ArgumentFailure("two component classes named " + type.name);
-    const ComponentType& stored = table.types.emplace_back(std::move(type));
-    table.byName.emplace(stored.name, &stored);
-    table.byType.emplace(stored.type, &stored);
-    return stored;
+    return TheTable().Insert(std::move(type));
 }
 
 const ComponentType* ComponentTypes::Find(const std::string& name)

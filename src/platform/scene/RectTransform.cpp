@@ -1,9 +1,20 @@
 #include "scene/RectTransform.h"
 
+#include "scene/Fields.h"
 #include "scene/SceneObject.h"
 
 namespace Engine
 {
+
+void RectTransform::Describe(Fields<RectTransform>& fields)
+{
+    fields.Include(&Transform::Describe);
+    fields.Add("anchorMin", &RectTransform::anchorMin, &RectTransform::SetAnchorMin);
+    fields.Add("anchorMax", &RectTransform::anchorMax, &RectTransform::SetAnchorMax);
+    fields.Add("pivot", &RectTransform::pivot, &RectTransform::SetPivot);
+    fields.Add("sizeDelta", &RectTransform::sizeDelta, &RectTransform::SetSizeDelta);
+    fields.Add("anchoredPosition", &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition);
+}
 
 void RectTransform::SetAnchorMin(glm::vec2 value)
 {

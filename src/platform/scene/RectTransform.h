@@ -44,6 +44,10 @@ public:
     glm::vec2 offsetMax() const;
     void SetOffsetMax(glm::vec2 value);
 
+    /// Stored fields: those of a transform, then anchors, pivot and size, and the anchored position last, so
+    /// that it is measured from the anchors as read.
+    static void Describe(Fields<RectTransform>& fields);
+
     /// The rectangle in local space, relative to the pivot.
     Rect rect() const;
 

@@ -8,6 +8,7 @@ namespace Engine
 {
 
 class SceneObject;
+class Template;
 
 /// A loaded scene: a name, the path it came from, and the root objects it owns.
 class Scene
@@ -30,6 +31,7 @@ private:
     friend class World;
     friend class SceneManager;
     friend class Transform;
+    friend class TreeBuilder;
 
     void AdoptRoot(std::unique_ptr<SceneObject> object, std::size_t index);
     std::unique_ptr<SceneObject> ReleaseRoot(SceneObject& object);
@@ -39,6 +41,7 @@ private:
     std::string m_Path;
     std::vector<std::unique_ptr<SceneObject>> m_Roots;
     bool m_Loaded = true;
+    const Template* m_Template = nullptr; // set for the private scene that holds a template's objects
 };
 
 } // namespace Engine

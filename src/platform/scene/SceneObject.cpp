@@ -1,5 +1,6 @@
 #include "scene/SceneObject.h"
 
+#include "base/Log.h"
 #include "scene/ComponentType.h"
 #include "scene/RectTransform.h"
 #include "scene/Scene.h"
@@ -133,9 +134,15 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component)
     return added;
 }
 
+bool SceneObject::InTemplate() const noexcept
+{
+    return m_Scene && m_Scene->m_Template;
+}
+
 void SceneObject::RefreshActive(bool parentActive)
 {
-    const bool active = parentActive && m_ActiveSelf;
+    // The objects of a template never wake, whatever their flags say; only their copies do.
+    const bool active = parentActive && m_ActiveSelf && !InTemplate();
     if (active == m_ActiveInHierarchy)
         return;
     m_ActiveInHierarchy = active;
@@ -208,6 +215,8 @@ void SceneObject::DontDestroyOnLoad()
 {
     if (IsDestroyed())
         return;
+    if (InTemplate())
+        throw InvalidOperationFailure("the objects of a template stay in it");
     if (m_Parent)
         transform().SetParent(nullptr, true);
     Scene& kept = World::Current().keptScene();
@@ -222,6 +231,12 @@ void SceneObject::DestroyImmediate()
 {
     if (IsDestroyed() || m_Ending)
         return;
+    if (InTemplate())
+    {
+        // Also reached from the end of the frame, where a failure would have no one to go to.
+        Log::Error("Destroying the objects of a template is not permitted ('{}'); they end with the template", name());
+        return;
+    }
     std::vector<Handle<SceneObject>> subtree;
     CollectSubtree(subtree);
     for (const auto& object : subtree)

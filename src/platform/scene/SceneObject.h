@@ -119,7 +119,7 @@ public:
     /// end of the frame; test them with `IsDestroyed`.
     const std::vector<std::unique_ptr<Component>>& components() const noexcept { return m_Components; }
 
-    /// Keeps the object, at the root, across loads of other scenes.
+    /// Keeps the object, at the root, across loads of other scenes. Not for the objects of a template.
     void DontDestroyOnLoad();
 
     void DestroyImmediate() override;
@@ -129,11 +129,13 @@ private:
     friend class Scene;
     friend class World;
     friend class Component;
+    friend class TreeBuilder;
 
     SceneObject(std::string name, Scene& scene);
 
     Component& Attach(std::unique_ptr<Component> component);
     void RefreshActive(bool parentActive);
+    bool InTemplate() const noexcept;
     void Visit(bool includeInactive, const std::function<void(const SceneObject&)>& visit) const;
     void CollectSubtree(std::vector<Handle<SceneObject>>& out);
     std::unique_ptr<SceneObject> Detach();

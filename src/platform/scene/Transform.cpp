@@ -1,5 +1,6 @@
 #include "scene/Transform.h"
 
+#include "scene/Fields.h"
 #include "scene/Scene.h"
 #include "scene/SceneObject.h"
 
@@ -31,6 +32,15 @@ glm::mat4 Compose(glm::vec3 position, glm::quat rotation, glm::vec3 scale)
     return matrix;
 }
 } // namespace
+
+void Transform::Describe(Fields<Transform>& fields)
+{
+    fields.Add("localPosition", &Transform::localPosition, &Transform::SetLocalPosition);
+    fields.Add("localRotation", &Transform::localRotation, &Transform::SetLocalRotation);
+    // Copies take the rotation exactly; angles would come back rounded.
+    fields.Add("localEulerAngles", &Transform::localEulerAngles, &Transform::SetLocalEulerAngles).NotCopied();
+    fields.Add("localScale", &Transform::localScale, &Transform::SetLocalScale);
+}
 
 glm::quat Transform::FromEuler(glm::vec3 degrees)
 {
@@ -197,6 +207,9 @@ void Transform::SetParent(Transform* newParent, bool keepWorld)
         throw ArgumentFailure("a scene object cannot become a child of itself or of its descendants");
     if (newParent == parent())
         return;
+    if (newParent && newParent->sceneObject().scene() != self.scene() &&
+        (self.InTemplate() || newParent->sceneObject().InTemplate()))
+        throw InvalidOperationFailure("objects cannot move into or out of a template; copy them instead");
     const glm::mat4 world = localToWorldMatrix();
     const glm::quat worldRotation = rotation();
     const glm::vec3 worldScale = lossyScale();

@@ -10,6 +10,9 @@
 namespace Engine
 {
 
+template <class T>
+class Fields;
+
 /// Placement of a scene object: position, rotation and scale relative to its parent, and the parent-child
 /// order of the hierarchy (the owning scene objects hold the children; the transform is their view of it).
 /// Euler angles are degrees, applied about Z, then X, then Y. World values are cached and recomputed when
@@ -64,6 +67,9 @@ public:
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
+
+    /// Stored fields: localPosition, localRotation (localEulerAngles as a second spelling), localScale.
+    static void Describe(Fields<Transform>& fields);
 
     static glm::quat FromEuler(glm::vec3 degrees);
     static glm::vec3 ToEuler(glm::quat rotation);

@@ -1,0 +1,8 @@
+#include "scene/Asset.h"
+
+namespace Engine
+{
+
+Asset::~Asset() = default;
+
+} // namespace Engine
