@@ -45,8 +45,9 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& failure)
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& failure)
     {
+        m_ErrorPosition = position;
         std::string text = failure.what();
         // The library prefixes its own error code, which says nothing to a reader of the file.
         if (auto end = text.find("] "); text.starts_with("[json.exception.") && end != std::string::npos)
@@ -56,6 +57,8 @@ public:
     }
 
     const std::string& error() const { return m_Error; }
+    /// The byte offset of a syntax error, when the parser gave one.
+    std::size_t errorPosition() const { return m_ErrorPosition; }
 
 private:
     bool Put(Json value)
@@ -130,7 +133,19 @@ private:
     std::vector<std::string> m_Path;
     std::string m_Key;
     std::string m_Error;
+    std::size_t m_ErrorPosition = 0;
 };
+
+/// "line L, column C" of a byte offset, for the parser's messages that give none.
+std::string LineAndColumn(std::string_view text, std::size_t offset)
+{
+    offset = std::min(offset, text.size());
+    const auto before = text.substr(0, offset);
+    const auto line = std::count(before.begin(), before.end(), '\n') + 1;
+    const auto lineStart = before.rfind('\n');
+    const auto column = lineStart == std::string_view::npos ? offset : offset - lineStart - 1;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
 } // namespace
 
 struct JsonDocument::Data
@@ -153,8 +168,12 @@ JsonDocument JsonDocument::Parse(std::string_view text, std::string fileName)
     data->fileName = std::move(fileName);
     StrictBuilder builder(data->root);
     if (!Json::sax_parse(text, &builder, Json::input_format_t::json, true, false))
-        throw FormatFailure(data->fileName + ": " +
-                            (builder.error().empty() ? std::string("not a JSON text") : builder.error()));
+    {
+        std::string error = builder.error().empty() ? std::string("not a JSON text") : builder.error();
+        if (builder.errorPosition() > 0 && error.find(" at line ") == std::string::npos)
+            error += " at " + LineAndColumn(text, builder.errorPosition());
+        throw FormatFailure(data->fileName + ": " + error);
+    }
     return JsonDocument(std::move(data));
 }
 
