@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <gmock/gmock.h>
+#include <random>
 #include <sstream>
 
 using Engine::SceneObject;
@@ -21,12 +22,34 @@ class TemplateFile : public PlayerFixture
 protected:
     void SetUp() override { RegisterStoredClasses(); }
 
-    static Engine::Ref<Engine::Template> ReadFile(const std::string& path)
+    static std::string FileText(const std::string& path)
     {
         std::ifstream file(path);
         std::stringstream text;
         text << file.rdbuf();
-        return Engine::Template::Read(text.str(), "UI/" + path.substr(path.rfind('/') + 1));
+        return text.str();
+    }
+    static Engine::Ref<Engine::Template> ReadFile(const std::string& path)
+    {
+        return Engine::Template::Read(FileText(path), "UI/" + path.substr(path.rfind('/') + 1));
+    }
+
+    /// Reading either works or fails with a format failure; anything else (another exception, a crash under the
+    /// sanitizers) is a fault.
+    static void ExpectReadOrFormatFailure(const std::string& text)
+    {
+        try
+        {
+            ReadTemplate(text);
+        }
+        catch (const Engine::FormatFailure& failure)
+        {
+            EXPECT_THAT(failure.Message(), StartsWith("Test.prefab: "));
+        }
+        catch (const std::exception& other)
+        {
+            ADD_FAILURE() << other.what() << "\nfor: " << text;
+        }
     }
 };
 
@@ -150,6 +173,60 @@ TEST_F(TemplateFile, BrokenFilesGiveOneClearError)
     };
     for (const Case& c : cases)
         EXPECT_THAT(ReadFailure(c.text), StartsWith(c.message)) << c.text.substr(0, 80);
+}
+
+TEST_F(TemplateFile, MangledCopiesOfAGoodFileReadOrFailCleanly)
+{
+    const std::string good = FileText("data/Bag.prefab");
+    ASSERT_FALSE(good.empty());
+    for (std::size_t length = 0; length < good.size(); ++length)
+        ExpectReadOrFormatFailure(good.substr(0, length));
+
+    // Seeded, so that a failure comes back on every run.
+    std::mt19937 random(20261229);
+    const std::string pieces[] = {"{",
+                                  "}",
+                                  "[",
+                                  "]",
+                                  ",",
+                                  ":",
+                                  "\"",
+                                  "null",
+                                  "0",
+                                  "-1",
+                                  "1e40",
+                                  "\"Close\"",
+                                  "\"\"",
+                                  "\"object\"",
+                                  "\"component\"",
+                                  "\"Button\"",
+                                  "\"children\"",
+                                  "true",
+                                  "\\u0000"};
+    for (int round = 0; round < 3000; ++round)
+    {
+        std::string text = good;
+        for (int edits = 1 + static_cast<int>(random() % 3); edits > 0; --edits)
+        {
+            const std::size_t at = random() % text.size();
+            const std::string& piece = pieces[random() % std::size(pieces)];
+            switch (random() % 3)
+            {
+            case 0:
+                text.erase(at, 1 + random() % 8);
+                break;
+            case 1:
+                text.insert(at, piece);
+                break;
+            default:
+                text.replace(at, std::min<std::size_t>(piece.size(), text.size() - at), piece);
+                break;
+            }
+            if (text.empty())
+                text = "{";
+        }
+        ExpectReadOrFormatFailure(text);
+    }
 }
 
 TEST_F(TemplateFile, DeepAndLargeTreesAreRefusedBeforeTheyCostMuch)
