@@ -42,11 +42,11 @@ TEST_F(Copying, ACopyWakesOnlyOnceItIsWholeWithItsReferencesRedirected)
     EXPECT_EQ(copy.name(), "Pair");
     EXPECT_EQ(copy.layer(), 5);
     EXPECT_EQ(copy.scene(), &Engine::World::Current().activeScene());
-    const auto* a = copy.GetComponent<Probe>();
-    const auto* b = copy.child(0).GetComponent<Probe>();
-    EXPECT_EQ(a->m_Peer.TryGet(), b);
-    EXPECT_EQ(b->m_Peer.TryGet(), a);
-    EXPECT_EQ(stored->root().GetComponent<Probe>()->m_Peer.TryGet(), stored->root().child(0).GetComponent<Probe>())
+    const auto& a = Get<Probe>(copy);
+    const auto& b = Get<Probe>(copy.child(0));
+    EXPECT_EQ(a.m_Peer.TryGet(), &b);
+    EXPECT_EQ(b.m_Peer.TryGet(), &a);
+    EXPECT_EQ(Get<Probe>(stored->root()).m_Peer.TryGet(), stored->root().child(0).GetComponent<Probe>())
         << "the template keeps its own references";
     EXPECT_EQ(SceneObject::Find("Pair"), &copy);
 }
@@ -72,7 +72,7 @@ TEST_F(Copying, InactiveAndDisabledPartsAreCopiedAsTheyAre)
                       { "name": "On", "components": [ { "Probe": { "m_Label": "on" } } ] } ] })");
     SceneObject& copy = Instantiate(*stored);
     EXPECT_EQ(trace, "root.Awake(-) on.Awake(-) on.OnEnable ");
-    EXPECT_FALSE(copy.GetComponent<Probe>()->enabled());
+    EXPECT_FALSE(Get<Probe>(copy).enabled());
     EXPECT_FALSE(copy.child(0).activeSelf());
     trace.clear();
     copy.child(0).SetActive(true);
@@ -121,19 +121,19 @@ TEST_F(Copying, LiveTreesCopyWithTheirCurrentValuesAndKeepOutsideReferences)
     ASSERT_NE(copiedChild.rectTransform(), nullptr);
     EXPECT_EQ(copiedChild.rectTransform()->sizeDelta(), glm::vec2(30, 40));
     EXPECT_EQ(copiedChild.rectTransform()->anchoredPosition(), glm::vec2(5, 6));
-    EXPECT_EQ(copiedChild.GetComponent<Button>()->m_Clicks, 9);
-    const auto* copiedLink = copy.GetComponent<Link>();
-    EXPECT_EQ(copiedLink->m_Button.TryGet(), copiedChild.GetComponent<Button>());
-    EXPECT_EQ(copiedLink->m_Object.TryGet(), &outside);
-    ASSERT_EQ(copiedLink->m_Buttons.size(), 3u);
-    EXPECT_EQ(copiedLink->m_Buttons[0].TryGet(), copiedChild.GetComponent<Button>());
-    EXPECT_EQ(copiedLink->m_Buttons[1].TryGet(), &far);
-    EXPECT_FALSE(copiedLink->m_Buttons[2]);
-    EXPECT_EQ(copiedLink->m_Slot.target.TryGet(), &copiedChild);
-    EXPECT_EQ(copiedLink->m_Note, note);
-    const auto* copiedGauge = copiedChild.GetComponent<Gauge>();
-    EXPECT_EQ(copiedGauge->m_Margins[0].right, 2);
-    EXPECT_EQ(copiedGauge->speed(), 7.0f);
+    EXPECT_EQ(Get<Button>(copiedChild).m_Clicks, 9);
+    const auto& copiedLink = Get<Link>(copy);
+    EXPECT_EQ(copiedLink.m_Button.TryGet(), copiedChild.GetComponent<Button>());
+    EXPECT_EQ(copiedLink.m_Object.TryGet(), &outside);
+    ASSERT_EQ(copiedLink.m_Buttons.size(), 3u);
+    EXPECT_EQ(copiedLink.m_Buttons[0].TryGet(), copiedChild.GetComponent<Button>());
+    EXPECT_EQ(copiedLink.m_Buttons[1].TryGet(), &far);
+    EXPECT_FALSE(copiedLink.m_Buttons[2]);
+    EXPECT_EQ(copiedLink.m_Slot.target.TryGet(), &copiedChild);
+    EXPECT_EQ(copiedLink.m_Note, note);
+    const auto& copiedGauge = Get<Gauge>(copiedChild);
+    EXPECT_EQ(copiedGauge.m_Margins[0].right, 2);
+    EXPECT_EQ(copiedGauge.speed(), 7.0f);
     EXPECT_EQ(link.m_Button.TryGet(), &near) << "the source keeps its references";
 }
 
@@ -154,7 +154,7 @@ TEST_F(Copying, ComponentsOfUnregisteredClassesAreLeftOutWithAWarning)
     source.AddComponent<Button>().m_Clicks = 4;
     SceneObject& copy = Instantiate(source);
     EXPECT_EQ(copy.GetComponent<Recorder>(), nullptr);
-    EXPECT_EQ(copy.GetComponent<Button>()->m_Clicks, 4);
+    EXPECT_EQ(Get<Button>(copy).m_Clicks, 4);
     EXPECT_THAT(
         log.Of(Engine::LogKind::Warning),
         testing::ElementsAre("A component of the unregistered class Testing::Recorder on 'Source' is not copied"));
@@ -179,16 +179,16 @@ TEST_F(Copying, ACopyCanHoldItsTemplateThroughItsHook)
     Engine::WeakRef<Engine::Template> weak = stored;
     SceneObject& copy = Instantiate(*stored);
     Handle<SceneObject> handle(copy);
-    auto* keeper = copy.GetComponent<Keeper>();
-    EXPECT_EQ(keeper->copies, 1);
-    EXPECT_EQ(keeper->held, stored);
-    EXPECT_EQ(stored->root().GetComponent<Keeper>()->copies, 0);
+    auto& keeper = Get<Keeper>(copy);
+    EXPECT_EQ(keeper.copies, 1);
+    EXPECT_EQ(keeper.held, stored);
+    EXPECT_EQ(Get<Keeper>(stored->root()).copies, 0);
     stored.reset();
     Frame();
     EXPECT_FALSE(weak.expired()) << "the live copy holds its template";
 
     SceneObject& second = Instantiate(copy);
-    EXPECT_EQ(second.GetComponent<Keeper>()->held, nullptr) << "a copy of a live object comes from no template";
+    EXPECT_EQ(Get<Keeper>(second).held, nullptr) << "a copy of a live object comes from no template";
 
     Engine::Destroy(&copy);
     Frame();

@@ -9,6 +9,7 @@
 #include "scene/Template.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,16 @@ public:
         ++copies;
     }
 };
+
+/// The object's component of class T; a test failure (thrown) when it has none.
+template <class T>
+T& Get(const Engine::SceneObject& object)
+{
+    T* found = object.GetComponent<T>();
+    if (!found)
+        throw std::logic_error("the object '" + object.name() + "' lacks a component it should have");
+    return *found;
+}
 
 /// Registers the classes and names above (once; later calls do nothing).
 void RegisterStoredClasses();

@@ -37,31 +37,30 @@ TEST_F(StoredFields, EveryValueKindIsRead)
         "m_Size": [1, 2], "m_Offset": [1, 2, 3], "m_Color": [1, 0.5, 0.25, 0], "m_Turn": [0, 0, 1, 0],
         "m_Padding": { "right": 4 }, "m_Steps": [3, 1, 2], "m_Margins": [ {}, { "left": 5 } ],
         "m_Switches": [true, false, true], "m_Table": [ ["a"], [], ["b", "c"] ], "speed": 3 })");
-    const auto* gauge = stored->root().GetComponent<Gauge>();
-    ASSERT_NE(gauge, nullptr);
-    EXPECT_TRUE(gauge->m_Flag);
-    EXPECT_EQ(gauge->m_Count, -12);
-    EXPECT_EQ(gauge->m_Small, 255);
-    EXPECT_EQ(gauge->m_Big, -9007199254740993LL); // not rounded through a double
-    EXPECT_EQ(gauge->m_Huge, 18446744073709551615ULL);
-    EXPECT_EQ(gauge->m_Ratio, 0.25f);
-    EXPECT_EQ(gauge->m_Precise, 0.1);
-    EXPECT_EQ(gauge->m_Label, "\xC3\xA9t\xC3\xA9");
-    EXPECT_EQ(gauge->m_Direction, Direction::Vertical);
-    EXPECT_EQ(gauge->m_Unnamed, Unnamed::Seventh);
-    EXPECT_EQ(gauge->m_Size, glm::vec2(1, 2));
-    EXPECT_EQ(gauge->m_Offset, glm::vec3(1, 2, 3));
-    EXPECT_EQ(gauge->m_Color, glm::vec4(1, 0.5f, 0.25f, 0));
-    EXPECT_EQ(gauge->m_Turn, glm::quat(0, 0, 0, 1)); // written x, y, z, w
-    EXPECT_EQ(gauge->m_Padding.left, 0);
-    EXPECT_EQ(gauge->m_Padding.right, 4);
-    EXPECT_EQ(gauge->m_Steps, (std::vector<int>{3, 1, 2}));
-    ASSERT_EQ(gauge->m_Margins.size(), 2u);
-    EXPECT_EQ(gauge->m_Margins[1].left, 5);
-    EXPECT_EQ(gauge->m_Switches, (std::vector<bool>{true, false, true}));
-    EXPECT_EQ(gauge->m_Table, (std::vector<std::vector<std::string>>{{"a"}, {}, {"b", "c"}}));
-    EXPECT_EQ(gauge->speed(), 3.0f);
-    EXPECT_EQ(gauge->speedSets, 1);
+    const auto& gauge = Get<Gauge>(stored->root());
+    EXPECT_TRUE(gauge.m_Flag);
+    EXPECT_EQ(gauge.m_Count, -12);
+    EXPECT_EQ(gauge.m_Small, 255);
+    EXPECT_EQ(gauge.m_Big, -9007199254740993LL); // not rounded through a double
+    EXPECT_EQ(gauge.m_Huge, 18446744073709551615ULL);
+    EXPECT_EQ(gauge.m_Ratio, 0.25f);
+    EXPECT_EQ(gauge.m_Precise, 0.1);
+    EXPECT_EQ(gauge.m_Label, "\xC3\xA9t\xC3\xA9");
+    EXPECT_EQ(gauge.m_Direction, Direction::Vertical);
+    EXPECT_EQ(gauge.m_Unnamed, Unnamed::Seventh);
+    EXPECT_EQ(gauge.m_Size, glm::vec2(1, 2));
+    EXPECT_EQ(gauge.m_Offset, glm::vec3(1, 2, 3));
+    EXPECT_EQ(gauge.m_Color, glm::vec4(1, 0.5f, 0.25f, 0));
+    EXPECT_EQ(gauge.m_Turn, glm::quat(0, 0, 0, 1)); // written x, y, z, w
+    EXPECT_EQ(gauge.m_Padding.left, 0);
+    EXPECT_EQ(gauge.m_Padding.right, 4);
+    EXPECT_EQ(gauge.m_Steps, (std::vector<int>{3, 1, 2}));
+    ASSERT_EQ(gauge.m_Margins.size(), 2u);
+    EXPECT_EQ(gauge.m_Margins[1].left, 5);
+    EXPECT_EQ(gauge.m_Switches, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(gauge.m_Table, (std::vector<std::vector<std::string>>{{"a"}, {}, {"b", "c"}}));
+    EXPECT_EQ(gauge.speed(), 3.0f);
+    EXPECT_EQ(gauge.speedSets, 1);
 }
 
 TEST_F(StoredFields, EnumsTakeNamesAndNumbers)
@@ -75,7 +74,7 @@ TEST_F(StoredFields, EnumsTakeNamesAndNumbers)
                           Case{"1", Direction::Vertical}, Case{"0", Direction::Horizontal}})
     {
         auto stored = ReadOne("Gauge", std::string(R"({ "m_Direction": )") + c.value + " }");
-        EXPECT_EQ(stored->root().GetComponent<Gauge>()->m_Direction, c.direction) << c.value;
+        EXPECT_EQ(Get<Gauge>(stored->root()).m_Direction, c.direction) << c.value;
     }
     EXPECT_EQ(Engine::EnumNames::NameOf(Direction::Vertical), "Vertical");
     EXPECT_EQ(Engine::EnumNames::NameOf(Unnamed::Seventh), "");
@@ -136,18 +135,18 @@ TEST_F(StoredFields, ReferencesLeadIntoTheTreeByPath)
     SceneObject& root = stored->root();
     SceneObject& a = root.child(0);
     SceneObject& deep = a.child(0);
-    const auto* link = root.GetComponent<Link>();
-    EXPECT_EQ(link->m_Object.TryGet(), &deep);
-    EXPECT_EQ(link->m_Button.TryGet(), a.GetComponent<Button>());
-    EXPECT_EQ(link->m_Any.TryGet(), a.GetComponent<Panel>());
-    EXPECT_EQ(link->m_Rect.TryGet(), root.rectTransform()); // the transform made into a rect transform after the link
-    ASSERT_EQ(link->m_Buttons.size(), 3u);
-    EXPECT_EQ(link->m_Buttons[0].TryGet(), a.GetComponent<Button>());
-    EXPECT_FALSE(link->m_Buttons[1]);
-    EXPECT_EQ(link->m_Buttons[2].TryGet(), deep.GetComponent<FancyButton>());
-    EXPECT_EQ(link->m_Slot.target.TryGet(), &root);
-    ASSERT_NE(link->m_Note, nullptr);
-    EXPECT_EQ(link->m_Note->name(), "first");
+    const auto& link = Get<Link>(root);
+    EXPECT_EQ(link.m_Object.TryGet(), &deep);
+    EXPECT_EQ(link.m_Button.TryGet(), a.GetComponent<Button>());
+    EXPECT_EQ(link.m_Any.TryGet(), a.GetComponent<Panel>());
+    EXPECT_EQ(link.m_Rect.TryGet(), root.rectTransform()); // the transform made into a rect transform after the link
+    ASSERT_EQ(link.m_Buttons.size(), 3u);
+    EXPECT_EQ(link.m_Buttons[0].TryGet(), a.GetComponent<Button>());
+    EXPECT_FALSE(link.m_Buttons[1]);
+    EXPECT_EQ(link.m_Buttons[2].TryGet(), deep.GetComponent<FancyButton>());
+    EXPECT_EQ(link.m_Slot.target.TryGet(), &root);
+    ASSERT_NE(link.m_Note, nullptr);
+    EXPECT_EQ(link.m_Note->name(), "first");
 }
 
 TEST_F(StoredFields, ReferencesThatLeadNowhereNameTheField)

@@ -79,15 +79,15 @@ TEST_F(TemplateFile, ReadsTheTreeAsWritten)
     EXPECT_TRUE(root.activeSelf());
     EXPECT_FALSE(content.activeSelf());
     EXPECT_TRUE(icon.activeSelf());
-    EXPECT_FALSE(icon.GetComponent<Panel>()->enabled());
+    EXPECT_FALSE(Get<Panel>(icon).enabled());
 
     ASSERT_NE(close.rectTransform(), nullptr);
     EXPECT_EQ(close.rectTransform()->sizeDelta(), glm::vec2(80, 80));
     EXPECT_EQ(close.rectTransform()->anchoredPosition(), glm::vec2(10, -10));
-    EXPECT_EQ(close.GetComponent<Button>()->m_Clicks, 3);
-    EXPECT_EQ(root.GetComponent<Panel>()->m_Color, glm::vec4(1, 0.5f, 0.25f, 1));
+    EXPECT_EQ(Get<Button>(close).m_Clicks, 3);
+    EXPECT_EQ(Get<Panel>(root).m_Color, glm::vec4(1, 0.5f, 0.25f, 1));
 
-    const auto& controls = root.GetComponent<Collection>()->components;
+    const auto& controls = Get<Collection>(root).components;
     ASSERT_EQ(controls.size(), 3u);
     EXPECT_EQ(controls[0].TryGet(), close.GetComponent<Button>());
     EXPECT_EQ(controls[1].TryGet(), icon.GetComponent<Panel>());
@@ -245,10 +245,10 @@ TEST_F(TemplateFile, CyclesOfReferencesInsideATreeAreFine)
     auto stored = ReadTemplate(
         R"({ "components": [ { "Probe": { "m_Label": "a", "m_Peer": { "object": "B", "component": "Probe" } } } ],
         "children": [ { "name": "B", "components": [ { "Probe": { "m_Label": "b", "m_Peer": { "object": "", "component": "Probe" } } } ] } ] })");
-    const auto* a = stored->root().GetComponent<Probe>();
-    const auto* b = stored->root().child(0).GetComponent<Probe>();
-    EXPECT_EQ(a->m_Peer.TryGet(), b);
-    EXPECT_EQ(b->m_Peer.TryGet(), a);
+    const auto& a = Get<Probe>(stored->root());
+    const auto& b = Get<Probe>(stored->root().child(0));
+    EXPECT_EQ(a.m_Peer.TryGet(), &b);
+    EXPECT_EQ(b.m_Peer.TryGet(), &a);
 }
 
 TEST_F(TemplateFile, ThePrototypeEndsWithTheTemplateAndItsPiecesHoldIt)
