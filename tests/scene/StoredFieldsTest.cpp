@@ -131,7 +131,7 @@ TEST_F(StoredFields, ReferencesLeadIntoTheTreeByPath)
             "m_Slot": { "label": "home", "target": { "object": "" } }, "m_Note": { "asset": "Notes/first" } } },
             { "RectTransform": {} } ],
         "children": [ { "name": "A", "components": [ { "Panel": {} }, { "Button": { "m_Clicks": 2 } } ],
-                        "children": [ { "name": "Deep", "components": [ { "FancyButton": {} } ] } ] } ] })");
+                        "children": [ { "name": "Deep", "components": [ { "FancyButton": { "m_Clicks": 4 } } ] } ] } ] })");
     SceneObject& root = stored->root();
     SceneObject& a = root.child(0);
     SceneObject& deep = a.child(0);
@@ -144,6 +144,7 @@ TEST_F(StoredFields, ReferencesLeadIntoTheTreeByPath)
     EXPECT_EQ(link.m_Buttons[0].TryGet(), a.GetComponent<Button>());
     EXPECT_FALSE(link.m_Buttons[1]);
     EXPECT_EQ(link.m_Buttons[2].TryGet(), deep.GetComponent<FancyButton>());
+    EXPECT_EQ(Get<FancyButton>(deep).m_Clicks, 4) << "a class without fields of its own takes its base's";
     EXPECT_EQ(link.m_Slot.target.TryGet(), &root);
     ASSERT_NE(link.m_Note, nullptr);
     EXPECT_EQ(link.m_Note->name(), "first");
