@@ -4,6 +4,7 @@
 #include "client/ClientTypes.h"
 #include "client/app/Main.h"
 #include "client/script_host/LuaNative.h"
+#include "content/Resources.h"
 #include "scene/Application.h"
 #include "scene/Player.h"
 #include "scene/SceneManager.h"
@@ -81,6 +82,7 @@ int RunGame(const Options& options, const Package& package)
     }
     Engine::Application::SetPaths(package.folder, data, package.streamingFolder(), CacheFolder(package));
     Engine::Application::SetPackageFacts(package.name, package.version, package.metaData);
+    Engine::Resources::SetPackageRoot(package.folder);
     Velk::LuaNative::SetDataDirectory(data);
     if (!options.screenshot.empty())
         Engine::Log::Warning("velk: --screenshot needs a renderer, which this build does not have yet");

@@ -280,7 +280,7 @@ std::optional<std::string> VelkLua::LoadBytes(const std::string& path)
     if (!asset)
         return std::nullopt;
     std::string bytes(asset->text());
-    Engine::Resources::UnloadAsset(asset.get());
+    Engine::Resources::UnloadAsset(asset);
     return bytes;
 }
 

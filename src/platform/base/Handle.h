@@ -15,8 +15,6 @@ namespace Engine
 template <class T>
 class Handle
 {
-    static_assert(std::is_base_of_v<Object, T>, "Handle targets engine objects");
-
 public:
     Handle() noexcept = default;
     Handle(std::nullptr_t) noexcept {}
@@ -40,7 +38,12 @@ public:
     explicit operator bool() const noexcept { return TryGet() != nullptr; }
 
     /// The target, or null when it is gone.
-    T* TryGet() const noexcept { return m_Life ? static_cast<T*>(m_Life->target) : nullptr; }
+    T* TryGet() const noexcept
+    {
+        // Checked here rather than on the class, so that a class may hold handles to its own kind.
+        static_assert(std::is_base_of_v<Object, T>, "Handle targets engine objects");
+        return m_Life ? static_cast<T*>(m_Life->target) : nullptr;
+    }
 
     /// The target; a null-reference failure when it is gone.
     T& Get() const

@@ -20,7 +20,7 @@ std::deque<ResourceLoader>& Table()
                             {".bytes", ""},
                             [](std::string bytes, const std::string& fileName) -> Ref<Asset>
                             {
-                                return MakeRef<TextAsset>(Template::StemOf(fileName), std::move(bytes));
+                                return MakeRef<TextAsset>(Asset::NameOf(fileName), std::move(bytes));
                             }});
         builtins.push_back({typeid(Template),
                             "template",

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Engine
 {
@@ -17,6 +18,10 @@ class Asset : public Object, public std::enable_shared_from_this<Asset>
 public:
     explicit Asset(std::string name) : Object(std::move(name)) {}
     ~Asset() override;
+
+    /// The name an asset takes from its file: the file name without folders and last extension, so
+    /// "UI/Bag.prefab" gives "Bag" and "Scripts/Main.lua.bytes" gives "Main.lua".
+    static std::string NameOf(std::string_view fileName);
 
     /// A shared hold of a part of this asset (a member, an object inside it): the part keeps the whole asset
     /// alive. Null for an asset that no `Ref` owns.

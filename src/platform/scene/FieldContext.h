@@ -44,7 +44,10 @@ public:
             static_assert(std::is_base_of_v<Component, T>, "references lead to scene objects or components");
             auto fits = [](const Component& component)
             {
-                return dynamic_cast<const T*>(&component) != nullptr;
+                if constexpr (std::is_same_v<T, Component>)
+                    return true;
+                else
+                    return dynamic_cast<const T*>(&component) != nullptr;
             };
             return dynamic_cast<T*>(Pick(source, target, typeid(T), fits));
         }

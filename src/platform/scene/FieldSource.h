@@ -11,32 +11,6 @@
 namespace Engine
 {
 
-class FieldSource;
-
-/// A JSON text read strictly, as templates, scenes and data assets are stored: no comments, no trailing commas,
-/// no duplicate keys, nesting at most `kMaxDepth` deep. A text that breaks a rule is a format failure whose
-/// message starts with the file name and gives the line and column or the place in the document.
-class JsonDocument
-{
-public:
-    static constexpr std::size_t kMaxDepth = 200;
-
-    static JsonDocument Parse(std::string_view text, std::string fileName);
-
-    JsonDocument(JsonDocument&&) noexcept;
-    JsonDocument& operator=(JsonDocument&&) noexcept;
-    ~JsonDocument();
-
-    /// A cursor at the top value; it and every cursor taken from it live no longer than the document.
-    FieldSource root() const;
-    const std::string& fileName() const;
-
-private:
-    struct Data;
-    explicit JsonDocument(std::unique_ptr<Data> data);
-    std::unique_ptr<Data> m_Data;
-};
-
 /// A cursor at one value of a `JsonDocument`, which knows its place ("components[2].Image.color") so that every
 /// complaint names the file and the field. The readers check the kind and range of the value and fail with a
 /// format failure otherwise. A cursor taken from another (`Element`, `Member`) must not outlive it.

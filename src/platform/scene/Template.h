@@ -35,9 +35,6 @@ public:
 
     SceneObject& root() const noexcept { return *m_Root; }
 
-    /// The part of a file name that names a template: "UI/Bag.prefab" gives "Bag".
-    static std::string StemOf(std::string_view fileName);
-
 private:
     explicit Template(std::string name);
 
