@@ -1,0 +1,194 @@
+#pragma once
+
+#include "base/Callback.h"
+#include "lua/Convert.h"
+#include "lua/FunctionRecord.h"
+#include "lua/Guard.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <type_traits>
+
+namespace Engine::Lua
+{
+
+/// What the value at a callback position asks for: an operation (0 set, 1 add, 2 remove) and either a script
+/// function's record, a host object, or nothing (nil, or userdata that is not a host object).
+struct DelegateArgument
+{
+    int op = 0;
+    const Box* box = nullptr;
+    std::shared_ptr<FunctionRecord> record;
+};
+/// Script errors: "expect valid Delegate" for a value of another kind; a table whose second element is no
+/// function is an argument error.
+DelegateArgument ReadDelegate(lua_State* L, int index);
+
+/// One call of a script function from host code, made on the state's main stack whatever thread of the state
+/// made the callback. Off the main thread it is refused with the error log; a script error is logged with its
+/// traceback and ends the call; results are checked by the host's callback type. The stack is restored after.
+class ScriptCall
+{
+public:
+    /// A reference that no longer holds a function is a script failure: "Call invalid function."
+    ScriptCall(const FunctionRecord& record, int argumentCount);
+    ~ScriptCall();
+    ScriptCall(const ScriptCall&) = delete;
+    ScriptCall& operator=(const ScriptCall&) = delete;
+
+    bool Ready() const noexcept { return m_L != nullptr; }
+    lua_State* L() const noexcept { return m_L; }
+    /// False when the function raised a script error.
+    bool Run(int argumentCount);
+
+    /// The first result; a failed call or a missing or mistyped result is a script failure.
+    lua_Integer IntegerResult(bool succeeded) const;
+    lua_Number NumberResult(bool succeeded) const;
+    bool BooleanResult(bool succeeded) const;
+    /// For other result types: converts the first result in protected mode with `convert`, which reads the
+    /// value at 1 into the object at light userdata 2. Failures of the conversion are script failures.
+    void ConvertResult(bool succeeded, lua_CFunction convert, void* out) const;
+
+private:
+    lua_State* m_L = nullptr;
+    int m_Base = 0;
+};
+
+template <class Sig>
+class ScriptCallback;
+
+/// The callback that calls a script function. It keeps the function's record, and so the function, alive.
+template <class R, class... A>
+class ScriptCallback<R(A...)> final : public Callback<R(A...)>::Target
+{
+public:
+    explicit ScriptCallback(std::shared_ptr<FunctionRecord> record) : m_Record(std::move(record)) {}
+
+    const FunctionRecord& Record() const noexcept { return *m_Record; }
+
+    R Invoke(A... args) override
+    {
+        ScriptCall call(*m_Record, static_cast<int>(sizeof...(A)));
+        if (!call.Ready())
+        {
+            if constexpr (!std::is_void_v<R>)
+                return R{};
+            else
+                return;
+        }
+        (PushValue(call.L(), static_cast<const std::remove_cvref_t<A>&>(args)), ...);
+        const bool succeeded = call.Run(static_cast<int>(sizeof...(A)));
+        if constexpr (!std::is_void_v<R>)
+            return Result(call, succeeded);
+    }
+
+private:
+    static R Result(const ScriptCall& call, bool succeeded)
+    {
+        if constexpr (std::is_same_v<R, bool>)
+            return call.BooleanResult(succeeded);
+        else if constexpr (std::is_same_v<R, char16_t> || std::is_same_v<R, char>)
+            return static_cast<R>(static_cast<std::uint16_t>(call.IntegerResult(succeeded)));
+        else if constexpr (Integer<R> || std::is_enum_v<R>)
+            return static_cast<R>(call.IntegerResult(succeeded));
+        else if constexpr (std::is_same_v<R, float>)
+            return ToFloat(call.NumberResult(succeeded));
+        else if constexpr (std::is_floating_point_v<R>)
+            return static_cast<R>(call.NumberResult(succeeded));
+        else
+        {
+            std::optional<R> result;
+            call.ConvertResult(succeeded, &ConvertInto, &result);
+            return std::move(*result);
+        }
+    }
+
+    static int ConvertInto(lua_State* L)
+    {
+        auto* out = static_cast<std::optional<R>*>(lua_touserdata(L, 2));
+        return Guard(L,
+                     [&]
+                     {
+                         *out = Convert<R>::Check(L, 1);
+                         return 0;
+                     });
+    }
+
+    std::shared_ptr<FunctionRecord> m_Record;
+};
+
+template <class Sig>
+struct DelegateAdapter;
+
+template <class R, class... A>
+struct DelegateAdapter<R(A...)>
+{
+    using Type = Callback<R(A...)>;
+
+    static int Check(lua_State* L, int index, Type& out)
+    {
+        DelegateArgument argument = ReadDelegate(L, index);
+        out = nullptr;
+        if (argument.box)
+        {
+            if (argument.box->cls != FindClass<Type>(L))
+                throw InvalidCastFailure("Unable to cast object of type '" + argument.box->cls->DisplayName() +
+                                         "' to type '" + ClassKey<Type>() + "'");
+            out = *static_cast<const Type*>(argument.box->pointer);
+            return argument.op;
+        }
+        if (!argument.record)
+            return argument.op;
+        const std::string& type = ClassKey<Type>();
+        if (auto made = argument.record->Made(type))
+        {
+            out = Type(std::static_pointer_cast<ScriptCallback<R(A...)>>(made));
+            return argument.op;
+        }
+        auto callback = std::make_shared<ScriptCallback<R(A...)>>(argument.record);
+        argument.record->SetMade(type, callback);
+        out = Type(callback);
+        return argument.op;
+    }
+
+    static void Push(lua_State* L, const Type& callback)
+    {
+        if (!callback)
+            lua_pushnil(L);
+        else if (auto* script = dynamic_cast<const ScriptCallback<R(A...)>*>(callback.target().get()))
+            script->Record().Function().Push(L);
+        else
+            PushValueCopy(L, std::make_shared<Type>(callback), AutoClass<Type>(L));
+    }
+};
+
+/// Turns the script value at `index` into a host callback of the wanted type, one template for every type:
+/// a function becomes the one callback made from it (the same object each time, for as long as the host holds
+/// it), bound to the main state; a host callback object is taken as it is; nil gives none. Returns the operation
+/// that the value asks for: 0 set, 1 add ({"+=", f}), 2 remove (any other {mark, f}).
+template <class Sig>
+int CheckDelegate(lua_State* L, int index, Callback<Sig>& out)
+{
+    return DelegateAdapter<Sig>::Check(L, index, out);
+}
+
+/// A callback reaches scripts as its script function when it was made from one, else as a host object.
+template <class Sig>
+void PushCallback(lua_State* L, const Callback<Sig>& callback)
+{
+    DelegateAdapter<Sig>::Push(L, callback);
+}
+
+/// The adapter under the name by which bindings call it.
+class LuaDelegation
+{
+public:
+    template <class Sig>
+    static int checkDelegate(lua_State* L, int index, Callback<Sig>& out)
+    {
+        return CheckDelegate(L, index, out);
+    }
+};
+
+} // namespace Engine::Lua
