@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Callback.h"
+#include "lua/Convert.h"
 #include "lua/ScriptRef.h"
 #include "lua/State.h"
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "lua/RegistrationLists.h"
+
+#include <vector>
+
+/// The client's export list: one registration action per exported class, in the order that puts every base
+/// before the classes derived from it. Every call returns the same actions.
+class BindCustom
+{
+public:
+    static std::vector<Engine::Lua::RegistrationLists::Action> GetBindList();
+};
+
+namespace Velk::Bindings
+{
+void BindDisposable(Engine::Lua::State& state);
+void BindScheduler(Engine::Lua::State& state);
+void BindSchedulerProxy(Engine::Lua::State& state);
+void BindVelkHelper(Engine::Lua::State& state);
+void BindTimeHelper(Engine::Lua::State& state);
+} // namespace Velk::Bindings

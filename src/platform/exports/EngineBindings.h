@@ -1,0 +1,20 @@
+#pragma once
+
+#include "lua/RegistrationLists.h"
+
+#include <vector>
+
+namespace Engine::Exports
+{
+
+/// The engine's registration list: scene objects, components, transforms, vectors, time, input, application and
+/// scenes, under "Engine.". Each call returns the same actions in the same order.
+std::vector<Lua::RegistrationLists::Action> EngineBindList();
+
+void BindObjects(Lua::State& state);
+void BindTransforms(Lua::State& state);
+void BindVectors(Lua::State& state);
+void BindServices(Lua::State& state);
+void BindScenes(Lua::State& state);
+
+} // namespace Engine::Exports
