@@ -29,11 +29,13 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode)
     app.add_option("--data", options.dataDirectory, "persistent data folder");
     app.add_option("--screen", screen, "screen size, WIDTHxHEIGHT");
     app.add_flag("--headless", options.headless, "no window; both clocks move 1/60 s a frame");
-    app.add_option("--frames", options.frames, "stop after this many frames")->check(CLI::NonNegativeNumber);
+    app.add_option("--frames", options.frames, "stop after this many frames");
     app.add_option("--screenshot", options.screenshot, "save the last frame to this PNG file");
     try
     {
         app.parse(argc, argv);
+        if (options.frames < -1 || (options.frames < 0 && app.count("--frames") > 0))
+            throw CLI::ValidationError("--frames", "expects a number of frames of at least 0");
         if (!screen.empty() && !ParseScreen(screen, options))
             throw CLI::ValidationError("--screen", "expects WIDTHxHEIGHT, e.g. 1280x720, got " + screen);
     }

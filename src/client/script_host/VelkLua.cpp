@@ -139,6 +139,22 @@ void Complete(Host& host, const std::string& main, const Engine::Callback<void()
         onPostRun();
 }
 
+/// The script `print`: its arguments as `tostring` gives them, tab-separated, as one line of the log.
+int Print(lua_State* L)
+{
+    const int count = lua_gettop(L);
+    std::string line;
+    for (int i = 1; i <= count; ++i)
+    {
+        if (i > 1)
+            line += '\t';
+        line += luaL_tolstring(L, i, nullptr);
+        lua_pop(L, 1);
+    }
+    Engine::Log::Info(line);
+    return 0;
+}
+
 void CreateState(Host& host)
 {
     host.state = std::make_unique<Engine::Lua::State>();
@@ -151,6 +167,7 @@ void CreateState(Host& host)
             return std::nullopt;
         return std::move(module->second);
     });
+    lua_register(host.state->L(), "print", &Print);
     host.state->DoChunk(kInitChunk, "=VelkLuaInit");
     host.state->Set("__ANDROID", true);
     host.state->Set("__USE_LUA_SCHEDULER", true);
