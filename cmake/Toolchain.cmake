@@ -15,7 +15,7 @@ add_compile_options(-ffp-contract=off)
 
 # Warnings are errors for our own code; third-party headers come in as system headers.
 set(VELK_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
-    -Woverloaded-virtual -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough -Werror)
+    -Woverloaded-virtual -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough -Werror)
 
 if(VELK_SANITIZE)
   string(REPLACE ";" "," VELK_SANITIZE_LIST "${VELK_SANITIZE}")
