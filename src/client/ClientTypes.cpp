@@ -9,7 +9,8 @@ namespace Velk
 
 void RegisterClientTypes()
 {
-    static const bool registered = [] {
+    static const bool registered = []
+    {
         Engine::ComponentTypes::Register<Zorbel::Main>("Zorbel.Main");
         Engine::ComponentTypes::Register<VelkHelper::VelkBehaviour>("VelkHelper.VelkBehaviour");
         return true;

@@ -1,11 +1,11 @@
 #include "client/app/Main.h"
 
+#include "base/Services.h"
 #include "client/app/Global.h"
 #include "client/script_host/LuaNative.h"
 #include "client/script_host/VelkLua.h"
 #include "scene/Application.h"
 #include "scene/Input.h"
-#include "base/Services.h"
 
 namespace Zorbel
 {

@@ -213,7 +213,8 @@ std::string VelkHelper::GetResourcePath(const std::string& path)
 {
     std::string normalised = path;
     std::replace(normalised.begin(), normalised.end(), '\\', '/');
-    auto lower = [](std::string text) {
+    auto lower = [](std::string text)
+    {
         std::transform(text.begin(), text.end(), text.begin(),
                        [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
         return text;

@@ -1,8 +1,8 @@
 #include "client/bindings/BindExtension.h"
 
 #include "lua/Box.h"
-#include "lua/Convert.h"
 #include "lua/ClassRegistry.h"
+#include "lua/Convert.h"
 #include "lua/State.h"
 #include "scene/RectTransform.h"
 
@@ -73,129 +73,144 @@ glm::quat ReadQuaternion(lua_State* L)
 template <TransformCode Code>
 int GetVector(lua_State* L)
 {
-    return Guarded(L, [L] {
-        const Transform& t = Self<Transform>(L);
-        glm::vec3 v{};
-        switch (Code)
-        {
-        case TransformCode::Forward:
-            v = t.forward();
-            break;
-        case TransformCode::Position:
-            v = t.position();
-            break;
-        case TransformCode::LocalPosition:
-            v = t.localPosition();
-            break;
-        case TransformCode::EulerAngles:
-            v = t.eulerAngles();
-            break;
-        case TransformCode::LocalEulerAngles:
-            v = t.localEulerAngles();
-            break;
-        case TransformCode::LocalScale:
-            v = t.localScale();
-            break;
-        default:
-            break;
-        }
-        return PushNumbers(L, {v.x, v.y, v.z});
-    });
+    return Guarded(L,
+                   [L]
+                   {
+                       const Transform& t = Self<Transform>(L);
+                       glm::vec3 v{};
+                       switch (Code)
+                       {
+                       case TransformCode::Forward:
+                           v = t.forward();
+                           break;
+                       case TransformCode::Position:
+                           v = t.position();
+                           break;
+                       case TransformCode::LocalPosition:
+                           v = t.localPosition();
+                           break;
+                       case TransformCode::EulerAngles:
+                           v = t.eulerAngles();
+                           break;
+                       case TransformCode::LocalEulerAngles:
+                           v = t.localEulerAngles();
+                           break;
+                       case TransformCode::LocalScale:
+                           v = t.localScale();
+                           break;
+                       default:
+                           break;
+                       }
+                       return PushNumbers(L, {v.x, v.y, v.z});
+                   });
 }
 
 template <TransformCode Code>
 int SetVector(lua_State* L)
 {
     const glm::vec3 v = ReadVector3(L);
-    return Guarded(L, [L, v] {
-        Transform& t = Self<Transform>(L);
-        switch (Code)
-        {
-        case TransformCode::Position:
-            t.SetPosition(v);
-            break;
-        case TransformCode::LocalPosition:
-            t.SetLocalPosition(v);
-            break;
-        case TransformCode::EulerAngles:
-            t.SetEulerAngles(v);
-            break;
-        case TransformCode::LocalEulerAngles:
-            t.SetLocalEulerAngles(v);
-            break;
-        case TransformCode::LocalScale:
-            t.SetLocalScale(v);
-            break;
-        default:
-            break;
-        }
-        return 0;
-    });
+    return Guarded(L,
+                   [L, v]
+                   {
+                       Transform& t = Self<Transform>(L);
+                       switch (Code)
+                       {
+                       case TransformCode::Position:
+                           t.SetPosition(v);
+                           break;
+                       case TransformCode::LocalPosition:
+                           t.SetLocalPosition(v);
+                           break;
+                       case TransformCode::EulerAngles:
+                           t.SetEulerAngles(v);
+                           break;
+                       case TransformCode::LocalEulerAngles:
+                           t.SetLocalEulerAngles(v);
+                           break;
+                       case TransformCode::LocalScale:
+                           t.SetLocalScale(v);
+                           break;
+                       default:
+                           break;
+                       }
+                       return 0;
+                   });
 }
 
 template <TransformCode Code>
 int GetRotation(lua_State* L)
 {
-    return Guarded(L, [L] {
-        const Transform& t = Self<Transform>(L);
-        const glm::quat q = Code == TransformCode::Rotation ? t.rotation() : t.localRotation();
-        return PushNumbers(L, {q.x, q.y, q.z, q.w});
-    });
+    return Guarded(L,
+                   [L]
+                   {
+                       const Transform& t = Self<Transform>(L);
+                       const glm::quat q = Code == TransformCode::Rotation ? t.rotation() : t.localRotation();
+                       return PushNumbers(L, {q.x, q.y, q.z, q.w});
+                   });
 }
 
 template <TransformCode Code>
 int SetRotation(lua_State* L)
 {
     const glm::quat q = ReadQuaternion(L);
-    return Guarded(L, [L, q] {
-        Transform& t = Self<Transform>(L);
-        if (Code == TransformCode::Rotation)
-            t.SetRotation(q);
-        else
-            t.SetLocalRotation(q);
-        return 0;
-    });
+    return Guarded(L,
+                   [L, q]
+                   {
+                       Transform& t = Self<Transform>(L);
+                       if (Code == TransformCode::Rotation)
+                           t.SetRotation(q);
+                       else
+                           t.SetLocalRotation(q);
+                       return 0;
+                   });
 }
 
 int LookAtPoint(lua_State* L)
 {
     const glm::vec3 point = ReadVector3(L);
-    return Guarded(L, [L, point] {
-        Self<Transform>(L).LookAt(point);
-        return 0;
-    });
+    return Guarded(L,
+                   [L, point]
+                   {
+                       Self<Transform>(L).LookAt(point);
+                       return 0;
+                   });
 }
 
 int FindChild(lua_State* L)
 {
-    return Guarded(L, [L] {
-        Transform& t = Self<Transform>(L);
-        if (lua_type(L, 2) != LUA_TSTRING)
-            throw Engine::ArgumentFailure("FindChild needs a name path");
-        Transform* found = t.Find(lua_tostring(L, 2));
-        Engine::Lua::PushEngineObject(L, found, Engine::Lua::StaticClassOf<Transform>(L));
-        return 1;
-    });
+    return Guarded(L,
+                   [L]
+                   {
+                       Transform& t = Self<Transform>(L);
+                       if (lua_type(L, 2) != LUA_TSTRING)
+                           throw Engine::ArgumentFailure("FindChild needs a name path");
+                       Transform* found = t.Find(lua_tostring(L, 2));
+                       Engine::Lua::PushEngineObject(L, found, Engine::Lua::StaticClassOf<Transform>(L));
+                       return 1;
+                   });
 }
 
 template <RectCode Code>
 int GetRect(lua_State* L)
 {
-    return Guarded(L, [L] {
-        const RectTransform& r = Self<RectTransform>(L);
-        switch (Code)
+    return Guarded(
+        L,
+        [L]
         {
-        case RectCode::AnchoredPosition:
-            return PushNumbers(L, {r.anchoredPosition().x, r.anchoredPosition().y});
-        case RectCode::AnchoredPosition3D:
-            return PushNumbers(L, {r.anchoredPosition3D().x, r.anchoredPosition3D().y, r.anchoredPosition3D().z});
-        case RectCode::SizeDelta:
-            return PushNumbers(L, {r.sizeDelta().x, r.sizeDelta().y});
-        case RectCode::Pivot:
-            return PushNumbers(L, {r.pivot().x, r.pivot().y});
-        }
-        return 0;
-    });
+            const RectTransform& r = Self<RectTransform>(L);
+            switch (Code)
+            {
+            case RectCode::AnchoredPosition:
+                return PushNumbers(L, {r.anchoredPosition().x, r.anchoredPosition().y});
+            case RectCode::AnchoredPosition3D:
+                return PushNumbers(L, {r.anchoredPosition3D().x, r.anchoredPosition3D().y, r.anchoredPosition3D().z});
+            case RectCode::SizeDelta:
+                return PushNumbers(L, {r.sizeDelta().x, r.sizeDelta().y});
+            case RectCode::Pivot:
+                return PushNumbers(L, {r.pivot().x, r.pivot().y});
+            }
+            return 0;
+        });
 }
 
 template <RectCode Code>
@@ -203,25 +218,27 @@ int SetRect(lua_State* L)
 {
     const float x = Number(L, 2), y = Number(L, 3);
     const float z = Code == RectCode::AnchoredPosition3D ? Number(L, 4) : 0.0f;
-    return Guarded(L, [L, x, y, z] {
-        RectTransform& r = Self<RectTransform>(L);
-        switch (Code)
-        {
-        case RectCode::AnchoredPosition:
-            r.SetAnchoredPosition({x, y});
-            break;
-        case RectCode::AnchoredPosition3D:
-            r.SetAnchoredPosition3D({x, y, z});
-            break;
-        case RectCode::SizeDelta:
-            r.SetSizeDelta({x, y});
-            break;
-        case RectCode::Pivot:
-            r.SetPivot({x, y});
-            break;
-        }
-        return 0;
-    });
+    return Guarded(L,
+                   [L, x, y, z]
+                   {
+                       RectTransform& r = Self<RectTransform>(L);
+                       switch (Code)
+                       {
+                       case RectCode::AnchoredPosition:
+                           r.SetAnchoredPosition({x, y});
+                           break;
+                       case RectCode::AnchoredPosition3D:
+                           r.SetAnchoredPosition3D({x, y, z});
+                           break;
+                       case RectCode::SizeDelta:
+                           r.SetSizeDelta({x, y});
+                           break;
+                       case RectCode::Pivot:
+                           r.SetPivot({x, y});
+                           break;
+                       }
+                       return 0;
+                   });
 }
 
 /// Pushes the instance table of T, or returns false when T is not registered.

@@ -25,9 +25,9 @@ Engine::Lua::ScriptTable UtcFields(lua_State* L, TimeHelper::UtcTime time)
     const hh_mm_ss clock{floor<milliseconds>(time - day)};
     lua_createtable(L, 0, 7);
     const std::pair<const char*, lua_Integer> fields[] = {
-        {"year", static_cast<int>(date.year())}, {"month", static_cast<unsigned>(date.month())},
+        {"year", static_cast<int>(date.year())},    {"month", static_cast<unsigned>(date.month())},
         {"day", static_cast<unsigned>(date.day())}, {"hour", clock.hours().count()},
-        {"min", clock.minutes().count()}, {"sec", clock.seconds().count()},
+        {"min", clock.minutes().count()},           {"sec", clock.seconds().count()},
         {"ms", clock.subseconds().count()}};
     for (const auto& [name, value] : fields)
     {
@@ -84,7 +84,8 @@ void BindTimeHelper(Engine::Lua::State& state)
 {
     Engine::Lua::Class<TimeHelper>(state, "Velk.TimeHelper")
         .Method("Sync", &TimeHelper::Sync)
-        .Property("now", +[] { return UtcFields(VelkLua::G()->L(), TimeHelper::now()); })
+        .Property(
+            "now", +[] { return UtcFields(VelkLua::G()->L(), TimeHelper::now()); })
         .Property("timestamp", &TimeHelper::timestamp)
         .Property("totalSeconds", &TimeHelper::totalSeconds)
         .Property("totalMinutes", &TimeHelper::totalMinutes)

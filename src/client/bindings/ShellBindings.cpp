@@ -52,12 +52,18 @@ std::string Constant(const char* text)
 void BindVelkHelper(Engine::Lua::State& state)
 {
     Engine::Lua::Class<VelkHelper>(state, "VelkHelper")
-        .Property("version", +[] { return Constant(VelkHelper::version); })
-        .Property("VelkAssetExtension", +[] { return Constant(VelkHelper::VelkAssetExtension); })
-        .Property("VelkAssetIndexName", +[] { return Constant(VelkHelper::VelkAssetIndexName); })
-        .Property("VelkEngineShadersName", +[] { return Constant(VelkHelper::VelkEngineShadersName); })
-        .Property("ResUnopenedFolder", +[] { return Constant(VelkHelper::ResUnopenedFolder); })
-        .Property("ResUnopenedPath", +[] { return Constant(VelkHelper::ResUnopenedPath); })
+        .Property(
+            "version", +[] { return Constant(VelkHelper::version); })
+        .Property(
+            "VelkAssetExtension", +[] { return Constant(VelkHelper::VelkAssetExtension); })
+        .Property(
+            "VelkAssetIndexName", +[] { return Constant(VelkHelper::VelkAssetIndexName); })
+        .Property(
+            "VelkEngineShadersName", +[] { return Constant(VelkHelper::VelkEngineShadersName); })
+        .Property(
+            "ResUnopenedFolder", +[] { return Constant(VelkHelper::ResUnopenedFolder); })
+        .Property(
+            "ResUnopenedPath", +[] { return Constant(VelkHelper::ResUnopenedPath); })
         .Property("resFolders", &VelkHelper::resFolders)
         .Property("persistentDataPath", &VelkHelper::persistentDataPath)
         .Property("dataPath", &VelkHelper::dataPath)
@@ -72,7 +78,8 @@ void BindVelkHelper(Engine::Lua::State& state)
         .Event("onBackButtonPressed", &VelkHelper::onBackButtonPressed)
         .Event("onScreenSizeChanged", &VelkHelper::onScreenSizeChanged)
         .Method("Reload", &VelkHelper::Reload)
-        .Method("AddChild", +[](Engine::SceneObject* parent) { return &VelkHelper::AddChild(parent); })
+        .Method(
+            "AddChild", +[](Engine::SceneObject* parent) { return &VelkHelper::AddChild(parent); })
         .Method("RemoveChildren", &VelkHelper::RemoveChildren)
         .Method("Destroy", &VelkHelper::Destroy)
         .Method("SetLayer", &VelkHelper::SetLayer)

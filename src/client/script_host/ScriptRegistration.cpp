@@ -20,7 +20,10 @@ void RegisterScriptClasses(Engine::Lua::State& state, Engine::SceneObject& holde
     AddBindLists();
     std::function<void(int)> progress;
     if (onProgress)
-        progress = [onProgress](int percent) { onProgress(percent); };
+        progress = [onProgress](int percent)
+        {
+            onProgress(percent);
+        };
     if (!progress)
     {
         Engine::Lua::RegistrationRun run(state, nullptr, std::move(onComplete));

@@ -71,8 +71,8 @@ void Reload()
 
 Host::Host()
 {
-    for (auto kind : {Engine::LogKind::Assert, Engine::LogKind::Error, Engine::LogKind::Exception,
-                      Engine::LogKind::Log, Engine::LogKind::Warning})
+    for (auto kind : {Engine::LogKind::Assert, Engine::LogKind::Error, Engine::LogKind::Exception, Engine::LogKind::Log,
+                      Engine::LogKind::Warning})
         Engine::Log::SetStackTraceEnabled(kind, false);
     VelkHelper::onInternalReload().Add(Engine::Callback<void()>(&Reload));
 }
@@ -158,15 +158,16 @@ int Print(lua_State* L)
 void CreateState(Host& host)
 {
     host.state = std::make_unique<Engine::Lua::State>();
-    host.state->SetChunkLoader([](lua_State* L, const char* bytes, std::size_t size, const char* chunkName) {
-        return LuaNative::LoadBuffer(L, std::string_view(bytes, size), chunkName);
-    });
-    host.state->SetModuleLoader([](const std::string& name) -> std::optional<std::string> {
-        auto module = FindModule(name);
-        if (!module)
-            return std::nullopt;
-        return std::move(module->second);
-    });
+    host.state->SetChunkLoader([](lua_State* L, const char* bytes, std::size_t size, const char* chunkName)
+                               { return LuaNative::LoadBuffer(L, std::string_view(bytes, size), chunkName); });
+    host.state->SetModuleLoader(
+        [](const std::string& name) -> std::optional<std::string>
+        {
+            auto module = FindModule(name);
+            if (!module)
+                return std::nullopt;
+            return std::move(module->second);
+        });
     lua_register(host.state->L(), "print", &Print);
     host.state->DoChunk(kInitChunk, "=VelkLuaInit");
     host.state->Set("__ANDROID", true);
@@ -221,7 +222,8 @@ void VelkLua::Run(const std::string& main, Engine::Callback<void()> onPreload, E
         onPreload();
     Engine::SceneObject& holder = Engine::SceneObject::Create("__LuaBinding__");
     holder.DontDestroyOnLoad();
-    auto finish = [main, onPreRun, onPostRun, &holder] {
+    auto finish = [main, onPreRun, onPostRun, &holder]
+    {
         Host& current = State();
         holder.AddComponent<ScriptHostStep>();
         current.initialised = true;
@@ -248,8 +250,8 @@ Engine::Lua::ScriptTable VelkLua::CreateInstance(const Engine::Lua::ScriptTable&
         lua_settop(L, top);
         throw Engine::ScriptFailure("unprotected error in call to Lua API (" + message + ")");
     }
-    Engine::Lua::ScriptTable instance = lua_istable(L, -1) ? Engine::Lua::ScriptTable::At(L, -1)
-                                                           : Engine::Lua::ScriptTable();
+    Engine::Lua::ScriptTable instance =
+        lua_istable(L, -1) ? Engine::Lua::ScriptTable::At(L, -1) : Engine::Lua::ScriptTable();
     lua_settop(L, top);
     return instance;
 }

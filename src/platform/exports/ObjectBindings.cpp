@@ -67,7 +67,8 @@ void BindObjects(Lua::State& state)
     Lua::Class<SceneObject, Object>(state, "Engine.SceneObject")
         .Constructor(&MakeSceneObject)
         .Constructor(&MakeUnnamedSceneObject)
-        .Property("transform", +[](const SceneObject& object) { return &object.transform(); })
+        .Property(
+            "transform", +[](const SceneObject& object) { return &object.transform(); })
         .Property("active", &SceneObject::activeSelf, &SceneObject::SetActive)
         .Property("activeSelf", &SceneObject::activeSelf)
         .Property("activeInHierarchy", &SceneObject::activeInHierarchy)
@@ -76,11 +77,14 @@ void BindObjects(Lua::State& state)
         .Method("AddComponent", Lua::Extension(&AddComponent))
         .Method("GetComponent", Lua::Extension(&GetComponent))
         .Method("DontDestroyOnLoad", &SceneObject::DontDestroyOnLoad)
-        .Method("Find", +[](const std::string& name) { return SceneObject::Find(name); });
+        .Method(
+            "Find", +[](const std::string& name) { return SceneObject::Find(name); });
 
     Lua::Class<Component, Object>(state, "Engine.Component")
-        .Property("sceneObject", +[](const Component& component) { return &component.sceneObject(); })
-        .Property("transform", +[](const Component& component) { return &component.transform(); })
+        .Property(
+            "sceneObject", +[](const Component& component) { return &component.sceneObject(); })
+        .Property(
+            "transform", +[](const Component& component) { return &component.transform(); })
         .Property("enabled", &Component::enabled, &Component::SetEnabled)
         .Property("isActiveAndEnabled", &Component::isActiveAndEnabled)
         .Method("GetComponent", Lua::Extension(&GetOwnComponent));

@@ -27,7 +27,8 @@ public:
     static const std::string& packageVersion();
     /// The meta-data value, or empty text when the package has none of that name.
     static std::string MetaData(const std::string& key);
-    static void SetPackageFacts(std::string identifier, std::string version, std::map<std::string, std::string> metaData);
+    static void SetPackageFacts(std::string identifier, std::string version,
+                                std::map<std::string, std::string> metaData);
 
     /// The engine's version text.
     static const char* version() noexcept { return "1.0.0"; }
