@@ -46,8 +46,8 @@ TEST_F(ClassTest, InstanceTablesAreKeptUnderTheClassKeyAndLinkToTheNearestRegist
     EXPECT_EQ(ClassKey<Node>(), "Testing::Node");
     Run(R"(
         local registry = debug.getregistry()
-        assert(getmetatable(node) == registry[nodeKey])
-        assert(getmetatable(leaf) == registry[leafKey])
+        assert(type(registry[nodeKey].Add) == "function" and registry[leafKey].Kind ~= nil)
+        assert(registry[leafKey].Add == nil, "inherited members stay with their class")
         assert(registry[leafKey].__parent == registry[nodeKey])
         assert(registry[nodeKey].__parent == registry[objectKey])
         assert(type(registry[objectKey].__parent) == "table", "the chain ends at the base object table")
@@ -114,6 +114,16 @@ TEST_F(ClassTest, ObjectsAnswerTheMembersOfTheirAncestors)
         local veryLoud = Test.Values.MakeCounter(2)
         assert(getmetatable(veryLoud).__name == "Test.LoudCounter" and veryLoud:Shout() == "very!")
         assert(veryLoud:Next() == 4 and veryLoud:Kind() == "loud")
+    )");
+}
+
+TEST_F(ClassTest, MembersPatchedIntoAnInstanceTableReachItsObjects)
+{
+    state.Set("nodeKey", ClassKey<Node>());
+    Run(R"(
+        debug.getregistry()[nodeKey].Twice = function(self) return self.count * 2 end
+        node.count = 4
+        assert(node:Twice() == 8 and leaf.Twice ~= nil)
     )");
 }
 

@@ -141,7 +141,19 @@ void ClassRegistry::CreateInstanceTable(ClassInfo& info)
     lua_pushvalue(L, cache);
     info.cacheTable = luaL_ref(L, LUA_REGISTRYINDEX);
 
+    // The members, kept apart from the objects' metatable so that finding __index stays a look-up in a
+    // table of four entries.
     lua_newtable(L);
+    if (info.parent)
+        lua_rawgeti(L, LUA_REGISTRYINDEX, info.parent->instanceTable);
+    else
+        lua_rawgeti(L, LUA_REGISTRYINDEX, m_BaseTable);
+    lua_setfield(L, -2, "__parent");
+    lua_pushvalue(L, -1);
+    lua_setfield(L, LUA_REGISTRYINDEX, info.key.c_str());
+    info.instanceTable = luaL_ref(L, LUA_REGISTRYINDEX);
+
+    lua_createtable(L, 0, 4);
     lua_pushvalue(L, cache);
     lua_pushlightuserdata(L, &info);
     SetClosure(L, "__index", &Dispatch::InstanceIndex, 2);
@@ -152,15 +164,7 @@ void ClassRegistry::CreateInstanceTable(ClassInfo& info)
     lua_setfield(L, -2, "__gc");
     lua_pushstring(L, info.DisplayName().c_str());
     lua_setfield(L, -2, "__name");
-    if (info.parent)
-        lua_rawgeti(L, LUA_REGISTRYINDEX, info.parent->instanceTable);
-    else
-        lua_rawgeti(L, LUA_REGISTRYINDEX, m_BaseTable);
-    lua_setfield(L, -2, "__parent");
-
-    lua_pushvalue(L, -1);
-    lua_setfield(L, LUA_REGISTRYINDEX, info.key.c_str());
-    info.instanceTable = luaL_ref(L, LUA_REGISTRYINDEX);
+    info.objectMeta = luaL_ref(L, LUA_REGISTRYINDEX);
 }
 
 void ClassRegistry::AttachClassTable(ClassInfo& info, std::string_view path)
@@ -170,7 +174,7 @@ void ClassRegistry::AttachClassTable(ClassInfo& info, std::string_view path)
     if (info.path.empty())
     {
         info.path = std::string(path);
-        lua_rawgeti(L, LUA_REGISTRYINDEX, info.instanceTable);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, info.objectMeta);
         lua_pushstring(L, info.path.c_str());
         lua_setfield(L, -2, "__name");
         lua_pop(L, 1);
