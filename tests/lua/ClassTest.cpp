@@ -75,6 +75,20 @@ TEST_F(ClassTest, PropertiesReadWriteAndRefuseWhatTheyDoNotAllow)
     EXPECT_EQ(node.name(), "renamed");
     EXPECT_EQ(Testing::g_Limit, 11);
 
+    // Dotted paths reach static properties and object properties through the same accessors.
+    state.Set("Test.Values.limit", 12);
+    state.Set("node.count", 13);
+    EXPECT_EQ(Testing::g_Limit, 12);
+    EXPECT_EQ(node.count, 13);
+    EXPECT_EQ(state.PushGlobal("node.total"), LUA_TNUMBER);
+    EXPECT_EQ(lua_tointeger(state.L(), -1), 13);
+    lua_pop(state.L(), 1);
+    state.Set("Test.Node.Proxy.tag", std::string("through two class tables"));
+    EXPECT_EQ(Eval("rawget(Test.Node.Proxy, 'tag')"), "through two class tables");
+    lua_pushinteger(state.L(), 1);
+    EXPECT_THROW(state.SetGlobal("Test.Node.missing.tag"), Engine::ArgumentFailure);
+    EXPECT_EQ(state.Top(), 0);
+
     struct Case
     {
         const char* code;

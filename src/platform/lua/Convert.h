@@ -56,44 +56,45 @@ bool MatchObject(lua_State* L, int index, const ClassInfo* cls, bool nullable);
 /// destroyed engine object gives null when `nullable`, else a null-reference failure.
 void* CheckObject(lua_State* L, int index, const ClassInfo& cls, bool nullable);
 
+/// Types with a conversion of their own, as opposed to registered classes.
 template <class T>
-inline constexpr bool kSpecial = false;
+inline constexpr bool kOwnConversion = false;
 template <class C, class Tr, class A>
-inline constexpr bool kSpecial<std::basic_string<C, Tr, A>> = true;
+inline constexpr bool kOwnConversion<std::basic_string<C, Tr, A>> = true;
 template <class C, class Tr>
-inline constexpr bool kSpecial<std::basic_string_view<C, Tr>> = true;
+inline constexpr bool kOwnConversion<std::basic_string_view<C, Tr>> = true;
 template <class T, class A>
-inline constexpr bool kSpecial<std::vector<T, A>> = true;
+inline constexpr bool kOwnConversion<std::vector<T, A>> = true;
 template <class K, class V, class C, class A>
-inline constexpr bool kSpecial<std::map<K, V, C, A>> = true;
+inline constexpr bool kOwnConversion<std::map<K, V, C, A>> = true;
 template <class K, class V, class H, class E, class A>
-inline constexpr bool kSpecial<std::unordered_map<K, V, H, E, A>> = true;
+inline constexpr bool kOwnConversion<std::unordered_map<K, V, H, E, A>> = true;
 template <class T>
-inline constexpr bool kSpecial<std::optional<T>> = true;
+inline constexpr bool kOwnConversion<std::optional<T>> = true;
 template <class T>
-inline constexpr bool kSpecial<Handle<T>> = true;
+inline constexpr bool kOwnConversion<Handle<T>> = true;
 template <class T>
-inline constexpr bool kSpecial<std::shared_ptr<T>> = true;
+inline constexpr bool kOwnConversion<std::shared_ptr<T>> = true;
 template <class S>
-inline constexpr bool kSpecial<Callback<S>> = true;
+inline constexpr bool kOwnConversion<Callback<S>> = true;
 template <class... T>
-inline constexpr bool kSpecial<std::tuple<T...>> = true;
+inline constexpr bool kOwnConversion<std::tuple<T...>> = true;
 template <glm::length_t N, class T, glm::qualifier Q>
-inline constexpr bool kSpecial<glm::vec<N, T, Q>> = true;
+inline constexpr bool kOwnConversion<glm::vec<N, T, Q>> = true;
 template <>
-inline constexpr bool kSpecial<ScriptRef> = true;
+inline constexpr bool kOwnConversion<ScriptRef> = true;
 template <>
-inline constexpr bool kSpecial<ScriptTable> = true;
+inline constexpr bool kOwnConversion<ScriptTable> = true;
 template <>
-inline constexpr bool kSpecial<ScriptFunction> = true;
+inline constexpr bool kOwnConversion<ScriptFunction> = true;
 template <>
-inline constexpr bool kSpecial<ClassType> = true;
+inline constexpr bool kOwnConversion<ClassType> = true;
 
 /// Engine objects travel by handle; record classes (shared objects and value records) by box.
 template <class T>
 concept EngineClass = std::is_class_v<T> && std::is_base_of_v<Object, T>;
 template <class T>
-concept RecordClass = std::is_class_v<T> && !kSpecial<T> && !EngineClass<T>;
+concept RecordClass = std::is_class_v<T> && !kOwnConversion<T> && !EngineClass<T>;
 template <class T>
 concept HostClass = EngineClass<T> || RecordClass<T>;
 template <class T>
