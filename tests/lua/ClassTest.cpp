@@ -46,8 +46,8 @@ TEST_F(ClassTest, InstanceTablesAreKeptUnderTheClassKeyAndLinkToTheNearestRegist
     EXPECT_EQ(ClassKey<Node>(), "Testing::Node");
     Run(R"(
         local registry = debug.getregistry()
-        assert(getmetatable(node) == registry[nodeKey])
-        assert(getmetatable(leaf) == registry[leafKey])
+        assert(type(registry[nodeKey].Add) == "function" and registry[leafKey].Kind ~= nil)
+        assert(registry[leafKey].Add == nil, "inherited members stay with their class")
         assert(registry[leafKey].__parent == registry[nodeKey])
         assert(registry[nodeKey].__parent == registry[objectKey])
         assert(type(registry[objectKey].__parent) == "table", "the chain ends at the base object table")
@@ -74,6 +74,20 @@ TEST_F(ClassTest, PropertiesReadWriteAndRefuseWhatTheyDoNotAllow)
     EXPECT_EQ(node.count, 8);
     EXPECT_EQ(node.name(), "renamed");
     EXPECT_EQ(Testing::g_Limit, 11);
+
+    // Dotted paths reach static properties and object properties through the same accessors.
+    state.Set("Test.Values.limit", 12);
+    state.Set("node.count", 13);
+    EXPECT_EQ(Testing::g_Limit, 12);
+    EXPECT_EQ(node.count, 13);
+    EXPECT_EQ(state.PushGlobal("node.total"), LUA_TNUMBER);
+    EXPECT_EQ(lua_tointeger(state.L(), -1), 13);
+    lua_pop(state.L(), 1);
+    state.Set("Test.Node.Proxy.tag", std::string("through two class tables"));
+    EXPECT_EQ(Eval("rawget(Test.Node.Proxy, 'tag')"), "through two class tables");
+    lua_pushinteger(state.L(), 1);
+    EXPECT_THROW(state.SetGlobal("Test.Node.missing.tag"), Engine::ArgumentFailure);
+    EXPECT_EQ(state.Top(), 0);
 
     struct Case
     {
@@ -114,6 +128,16 @@ TEST_F(ClassTest, ObjectsAnswerTheMembersOfTheirAncestors)
         local veryLoud = Test.Values.MakeCounter(2)
         assert(getmetatable(veryLoud).__name == "Test.LoudCounter" and veryLoud:Shout() == "very!")
         assert(veryLoud:Next() == 4 and veryLoud:Kind() == "loud")
+    )");
+}
+
+TEST_F(ClassTest, MembersPatchedIntoAnInstanceTableReachItsObjects)
+{
+    state.Set("nodeKey", ClassKey<Node>());
+    Run(R"(
+        debug.getregistry()[nodeKey].Twice = function(self) return self.count * 2 end
+        node.count = 4
+        assert(node:Twice() == 8 and leaf.Twice ~= nil)
     )");
 }
 

@@ -10,16 +10,16 @@
 
 namespace Engine::Lua
 {
-namespace
-{
 // Its address marks a live box; no foreign userdata can hold it.
 const char kBoxMarker = 0;
 
+namespace
+{
 Box* NewBox(lua_State* L, const ClassInfo& cls, const void* identity)
 {
     void* memory = lua_newuserdata(L, sizeof(Box));
     Box* box = new (memory) Box{&kBoxMarker, &cls, nullptr, identity, {}, {}};
-    lua_rawgeti(L, LUA_REGISTRYINDEX, cls.instanceTable);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, cls.objectMeta);
     lua_setmetatable(L, -2);
     return box;
 }
@@ -55,14 +55,6 @@ void Box::Release() noexcept
     marker = nullptr;
     handle = nullptr;
     keep.reset();
-}
-
-Box* ToBox(lua_State* L, int index) noexcept
-{
-    if (lua_type(L, index) != LUA_TUSERDATA || lua_rawlen(L, index) != sizeof(Box))
-        return nullptr;
-    auto* box = static_cast<Box*>(lua_touserdata(L, index));
-    return box->marker == &kBoxMarker ? box : nullptr;
 }
 
 void PushEngineObject(lua_State* L, Object* object, const ClassInfo& staticClass, std::shared_ptr<void> keep)
@@ -139,7 +131,7 @@ void* ObjectAs(const Box& box, const ClassInfo& target, bool allowGone)
     return &box.handle.Get();
 }
 
-void* SelfAs(lua_State* L, const ClassInfo& owner)
+void* SelfAsChecked(lua_State* L, const ClassInfo& owner)
 {
     const Box* box = ToBox(L, 1);
     if (!box)

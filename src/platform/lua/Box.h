@@ -2,6 +2,7 @@
 
 #include "base/Handle.h"
 #include "base/Object.h"
+#include "lua/ClassInfo.h"
 
 #include <lua.hpp>
 #include <memory>
@@ -9,8 +10,6 @@
 
 namespace Engine::Lua
 {
-
-struct ClassInfo;
 
 /// The userdata behind every host object. `cls` is the type tag that every call checks: no metatable look-up
 /// tells a host object apart from foreign userdata, the tag and a marker do. Engine objects are held by handle
@@ -28,8 +27,17 @@ struct Box
     void Release() noexcept;
 };
 
-/// The host object at `index`, or null for anything else (foreign userdata included).
-Box* ToBox(lua_State* L, int index) noexcept;
+extern const char kBoxMarker;
+
+/// The host object at `index`, or null for anything else (foreign userdata included). Light userdata have no
+/// length and strings or tables no block, so only a full userdata of a box's size is ever read.
+inline Box* ToBox(lua_State* L, int index) noexcept
+{
+    auto* box = static_cast<Box*>(lua_touserdata(L, index));
+    if (!box || lua_rawlen(L, index) != sizeof(Box))
+        return nullptr;
+    return box->marker == &kBoxMarker ? box : nullptr;
+}
 
 /// Pushes the one script value of an engine object (nil for null or destroyed ones). `keep` keeps it alive for
 /// as long as the script value lives.
@@ -45,6 +53,16 @@ void PushValueCopy(lua_State* L, std::shared_ptr<void> copy, const ClassInfo& cl
 void* ObjectAs(const Box& box, const ClassInfo& target, bool allowGone = false);
 
 /// The object at 1 as `owner`'s C++ type for an instance member: "expect self, but get null" when there is none.
-void* SelfAs(lua_State* L, const ClassInfo& owner);
+void* SelfAsChecked(lua_State* L, const ClassInfo& owner);
+
+inline void* SelfAs(lua_State* L, const ClassInfo& owner)
+{
+    // The common case inline: a live engine object of the member's class or of a subclass.
+    const Box* box = ToBox(L, 1);
+    if (box && box->cls->engine && box->cls->IsA(owner))
+        if (Object* object = box->handle.TryGet())
+            return object;
+    return SelfAsChecked(L, owner);
+}
 
 } // namespace Engine::Lua

@@ -90,8 +90,9 @@ struct MethodRecord
     std::vector<Signature> signatures;
 };
 
-/// A registered class in one state. Its objects' metatable is the instance table (registry key `key`), whose
-/// `__parent` leads to the instance table of the nearest registered ancestor.
+/// A registered class in one state. Its instance table (registry key `key`) holds the instance members and a
+/// `__parent` link to the instance table of the nearest registered ancestor; its objects' metatable dispatches
+/// to them.
 struct ClassInfo
 {
     std::string path; // empty for classes that scripts only meet as objects (lists, callbacks)
@@ -107,6 +108,7 @@ struct ClassInfo
     void* (*fromParent)(void*) = nullptr;
 
     int instanceTable = LUA_NOREF; // registry references
+    int objectMeta = LUA_NOREF;
     int cacheTable = LUA_NOREF;
     int classTable = LUA_NOREF;
     int classMeta = LUA_NOREF;

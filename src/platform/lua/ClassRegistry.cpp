@@ -3,54 +3,19 @@
 #include "base/Failure.h"
 #include "base/Object.h"
 #include "lua/Dispatch.h"
+#include "lua/TopGuard.h"
 
-#include <atomic>
-#include <cstdlib>
-#include <cxxabi.h>
 #include <fmt/format.h>
 
 namespace Engine::Lua
 {
 namespace
 {
-// Keeps the stack as it was when a registration step fails half-way.
-class TopGuard
-{
-public:
-    explicit TopGuard(lua_State* L) : m_L(L), m_Top(lua_gettop(L)) {}
-    ~TopGuard() { lua_settop(m_L, m_Top); }
-    TopGuard(const TopGuard&) = delete;
-    TopGuard& operator=(const TopGuard&) = delete;
-
-private:
-    lua_State* m_L;
-    int m_Top;
-};
-
 void* EngineObjectItself(void* pointer)
 {
     return pointer;
 }
-
-void SetClosure(lua_State* L, const char* name, lua_CFunction function, int upvalues)
-{
-    lua_pushcclosure(L, function, upvalues);
-    lua_setfield(L, -2, name);
-}
 } // namespace
-
-std::size_t NextTypeIndex() noexcept
-{
-    static std::atomic<std::size_t> next{0};
-    return next++;
-}
-
-std::string ReadableTypeName(const std::type_info& type)
-{
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
-}
 
 ClassRegistry::ClassRegistry(lua_State* L) : m_L(L)
 {
@@ -132,121 +97,6 @@ ClassInfo& ClassRegistry::Reopen(std::size_t typeIndex, const std::string& key)
     NotRegistered(key);
 }
 
-void ClassRegistry::CreateInstanceTable(ClassInfo& info)
-{
-    TopGuard guard(m_L);
-    lua_State* L = m_L;
-    lua_newtable(L);
-    const int cache = lua_gettop(L);
-    lua_pushvalue(L, cache);
-    info.cacheTable = luaL_ref(L, LUA_REGISTRYINDEX);
-
-    lua_newtable(L);
-    lua_pushvalue(L, cache);
-    lua_pushlightuserdata(L, &info);
-    SetClosure(L, "__index", &Dispatch::InstanceIndex, 2);
-    lua_pushvalue(L, cache);
-    lua_pushlightuserdata(L, &info);
-    SetClosure(L, "__newindex", &Dispatch::InstanceNewIndex, 2);
-    lua_pushcfunction(L, &Dispatch::Collect);
-    lua_setfield(L, -2, "__gc");
-    lua_pushstring(L, info.DisplayName().c_str());
-    lua_setfield(L, -2, "__name");
-    if (info.parent)
-        lua_rawgeti(L, LUA_REGISTRYINDEX, info.parent->instanceTable);
-    else
-        lua_rawgeti(L, LUA_REGISTRYINDEX, m_BaseTable);
-    lua_setfield(L, -2, "__parent");
-
-    lua_pushvalue(L, -1);
-    lua_setfield(L, LUA_REGISTRYINDEX, info.key.c_str());
-    info.instanceTable = luaL_ref(L, LUA_REGISTRYINDEX);
-}
-
-void ClassRegistry::AttachClassTable(ClassInfo& info, std::string_view path)
-{
-    TopGuard guard(m_L);
-    lua_State* L = m_L;
-    if (info.path.empty())
-    {
-        info.path = std::string(path);
-        lua_rawgeti(L, LUA_REGISTRYINDEX, info.instanceTable);
-        lua_pushstring(L, info.path.c_str());
-        lua_setfield(L, -2, "__name");
-        lua_pop(L, 1);
-    }
-    if (info.classTable != LUA_NOREF)
-    {
-        // A second path for the same class: both reach the one class table.
-        const std::size_t dot = path.rfind('.');
-        if (dot == std::string_view::npos)
-            lua_pushglobaltable(L);
-        else
-            PushTablePath(L, path.substr(0, dot));
-        const std::string_view leaf = dot == std::string_view::npos ? path : path.substr(dot + 1);
-        lua_pushlstring(L, leaf.data(), leaf.size());
-        lua_rawgeti(L, LUA_REGISTRYINDEX, info.classTable);
-        lua_rawset(L, -3);
-        return;
-    }
-
-    PushTablePath(L, path);
-    lua_newtable(L);
-    lua_pushlightuserdata(L, &info);
-    SetClosure(L, "__index", &Dispatch::ClassIndex, 1);
-    lua_pushlightuserdata(L, &info);
-    SetClosure(L, "__newindex", &Dispatch::ClassNewIndex, 1);
-    lua_pushlightuserdata(L, &info);
-    SetClosure(L, "__call", &Dispatch::Construct, 1);
-    lua_pushvalue(L, -1);
-    info.classMeta = luaL_ref(L, LUA_REGISTRYINDEX);
-    lua_setmetatable(L, -2);
-    // Kept out of the script's reach, so that no script can hand a forged class to a type parameter.
-    lua_rawgeti(L, LUA_REGISTRYINDEX, m_ClassTables);
-    lua_pushvalue(L, -2);
-    lua_pushlightuserdata(L, &info);
-    lua_rawset(L, -3);
-    lua_pop(L, 1);
-    info.classTable = luaL_ref(L, LUA_REGISTRYINDEX);
-}
-
-void ClassRegistry::PushTablePath(lua_State* L, std::string_view path)
-{
-    const int top = lua_gettop(L);
-    lua_pushglobaltable(L);
-    std::size_t start = 0;
-    while (start <= path.size())
-    {
-        std::size_t end = path.find('.', start);
-        if (end == std::string_view::npos)
-            end = path.size();
-        const std::string_view step = path.substr(start, end - start);
-        if (step.empty())
-        {
-            lua_settop(L, top);
-            throw ArgumentFailure(fmt::format("the script path '{}' has an empty step", path));
-        }
-        lua_pushlstring(L, step.data(), step.size());
-        const int type = lua_rawget(L, -2);
-        if (type == LUA_TNIL)
-        {
-            lua_pop(L, 1);
-            lua_newtable(L);
-            lua_pushlstring(L, step.data(), step.size());
-            lua_pushvalue(L, -2);
-            lua_rawset(L, -4);
-        }
-        else if (type != LUA_TTABLE)
-        {
-            lua_settop(L, top);
-            throw ArgumentFailure(
-                fmt::format("the script path '{}' runs through '{}', which is not a table", path, path.substr(0, end)));
-        }
-        lua_remove(L, -2);
-        start = end + 1;
-    }
-}
-
 void ClassRegistry::AddMethod(ClassInfo& info, std::string_view name, bool isStatic, std::vector<Signature> signatures)
 {
     if (isStatic && info.classTable == LUA_NOREF)
@@ -290,50 +140,6 @@ void ClassRegistry::AddConstructor(ClassInfo& info, const Signature& signature)
     info.constructors.owner = &info;
     info.constructors.selfOffset = 1;
     info.constructors.signatures.push_back(signature);
-}
-
-void ClassRegistry::AddEnum(std::string_view path, std::initializer_list<std::pair<const char*, lua_Integer>> values)
-{
-    TopGuard guard(m_L);
-    PushTablePath(m_L, path);
-    for (const auto& [name, value] : values)
-    {
-        lua_pushinteger(m_L, value);
-        lua_setfield(m_L, -2, name);
-    }
-}
-
-void ClassRegistry::InvalidateCaches()
-{
-    for (const auto& info : m_Classes)
-    {
-        if (!info->cacheUsed)
-            continue;
-        info->cacheUsed = false;
-        // Emptied in place: the table is an upvalue of the class's __index and __newindex.
-        lua_rawgeti(m_L, LUA_REGISTRYINDEX, info->cacheTable);
-        lua_pushnil(m_L);
-        while (lua_next(m_L, -2) != 0)
-        {
-            lua_pop(m_L, 1);
-            lua_pushvalue(m_L, -1);
-            lua_pushnil(m_L);
-            lua_rawset(m_L, -4);
-        }
-        lua_pop(m_L, 1);
-    }
-}
-
-const ClassInfo* ClassRegistry::ClassOfTable(lua_State* L, int index) const
-{
-    if (lua_type(L, index) != LUA_TTABLE)
-        return nullptr;
-    lua_rawgeti(L, LUA_REGISTRYINDEX, m_ClassTables);
-    lua_pushvalue(L, index);
-    lua_rawget(L, -2);
-    const auto* info = static_cast<const ClassInfo*>(lua_touserdata(L, -1));
-    lua_pop(L, 2);
-    return info;
 }
 
 const ClassInfo& ClassRegistry::Resolve(const ClassInfo& staticClass, const std::type_info& dynamicType, void*& pointer)

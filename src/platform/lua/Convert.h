@@ -56,44 +56,45 @@ bool MatchObject(lua_State* L, int index, const ClassInfo* cls, bool nullable);
 /// destroyed engine object gives null when `nullable`, else a null-reference failure.
 void* CheckObject(lua_State* L, int index, const ClassInfo& cls, bool nullable);
 
+/// Types with a conversion of their own, as opposed to registered classes.
 template <class T>
-inline constexpr bool kSpecial = false;
+inline constexpr bool kOwnConversion = false;
 template <class C, class Tr, class A>
-inline constexpr bool kSpecial<std::basic_string<C, Tr, A>> = true;
+inline constexpr bool kOwnConversion<std::basic_string<C, Tr, A>> = true;
 template <class C, class Tr>
-inline constexpr bool kSpecial<std::basic_string_view<C, Tr>> = true;
+inline constexpr bool kOwnConversion<std::basic_string_view<C, Tr>> = true;
 template <class T, class A>
-inline constexpr bool kSpecial<std::vector<T, A>> = true;
+inline constexpr bool kOwnConversion<std::vector<T, A>> = true;
 template <class K, class V, class C, class A>
-inline constexpr bool kSpecial<std::map<K, V, C, A>> = true;
+inline constexpr bool kOwnConversion<std::map<K, V, C, A>> = true;
 template <class K, class V, class H, class E, class A>
-inline constexpr bool kSpecial<std::unordered_map<K, V, H, E, A>> = true;
+inline constexpr bool kOwnConversion<std::unordered_map<K, V, H, E, A>> = true;
 template <class T>
-inline constexpr bool kSpecial<std::optional<T>> = true;
+inline constexpr bool kOwnConversion<std::optional<T>> = true;
 template <class T>
-inline constexpr bool kSpecial<Handle<T>> = true;
+inline constexpr bool kOwnConversion<Handle<T>> = true;
 template <class T>
-inline constexpr bool kSpecial<std::shared_ptr<T>> = true;
+inline constexpr bool kOwnConversion<std::shared_ptr<T>> = true;
 template <class S>
-inline constexpr bool kSpecial<Callback<S>> = true;
+inline constexpr bool kOwnConversion<Callback<S>> = true;
 template <class... T>
-inline constexpr bool kSpecial<std::tuple<T...>> = true;
+inline constexpr bool kOwnConversion<std::tuple<T...>> = true;
 template <glm::length_t N, class T, glm::qualifier Q>
-inline constexpr bool kSpecial<glm::vec<N, T, Q>> = true;
+inline constexpr bool kOwnConversion<glm::vec<N, T, Q>> = true;
 template <>
-inline constexpr bool kSpecial<ScriptRef> = true;
+inline constexpr bool kOwnConversion<ScriptRef> = true;
 template <>
-inline constexpr bool kSpecial<ScriptTable> = true;
+inline constexpr bool kOwnConversion<ScriptTable> = true;
 template <>
-inline constexpr bool kSpecial<ScriptFunction> = true;
+inline constexpr bool kOwnConversion<ScriptFunction> = true;
 template <>
-inline constexpr bool kSpecial<ClassType> = true;
+inline constexpr bool kOwnConversion<ClassType> = true;
 
 /// Engine objects travel by handle; record classes (shared objects and value records) by box.
 template <class T>
 concept EngineClass = std::is_class_v<T> && std::is_base_of_v<Object, T>;
 template <class T>
-concept RecordClass = std::is_class_v<T> && !kSpecial<T> && !EngineClass<T>;
+concept RecordClass = std::is_class_v<T> && !kOwnConversion<T> && !EngineClass<T>;
 template <class T>
 concept HostClass = EngineClass<T> || RecordClass<T>;
 template <class T>
@@ -292,90 +293,6 @@ struct Convert<std::vector<B, A>>
     }
 };
 
-/// Lists come from a table or a host list; they reach scripts as host objects with `Count` and `getItem`.
-template <class T, class A>
-requires(!ByteType<T>) struct Convert<std::vector<T, A>>
-{
-    using List = std::vector<T, A>;
-    static_assert(!(std::is_pointer_v<T> && EngineClass<std::remove_cv_t<std::remove_pointer_t<T>>>),
-                  "a list of engine objects holds handles, not pointers that may dangle");
-
-    static bool Match(lua_State* L, int index)
-    {
-        return lua_type(L, index) == LUA_TTABLE || lua_isnoneornil(L, index) ||
-               MatchObject(L, index, FindClass<List>(L), false);
-    }
-    static List Check(lua_State* L, int index)
-    {
-        if (lua_isnoneornil(L, index))
-            return {};
-        if (lua_type(L, index) != LUA_TTABLE)
-            return *static_cast<const List*>(CheckObject(L, index, AutoClass<List>(L), false));
-        List list;
-        const auto count = static_cast<lua_Integer>(lua_rawlen(L, index));
-        list.reserve(static_cast<std::size_t>(count));
-        for (lua_Integer i = 1; i <= count; ++i)
-        {
-            lua_rawgeti(L, index, i);
-            if (!Convert<T>::Match(L, -1))
-                ElementError(L, index, i);
-            list.push_back(Convert<T>::Check(L, lua_gettop(L)));
-            lua_pop(L, 1);
-        }
-        return list;
-    }
-    static void Push(lua_State* L, const List& value)
-    {
-        PushValueCopy(L, std::make_shared<List>(value), AutoClass<List>(L));
-    }
-};
-
-/// Dictionaries come from a table or a host dictionary; they reach scripts as host objects with `Count`,
-/// `getItem` and `ContainsKey`.
-template <class Map>
-struct MapConvert
-{
-    using Key = typename Map::key_type;
-    using Value = typename Map::mapped_type;
-
-    static bool Match(lua_State* L, int index)
-    {
-        return lua_type(L, index) == LUA_TTABLE || lua_isnoneornil(L, index) ||
-               MatchObject(L, index, FindClass<Map>(L), false);
-    }
-    static Map Check(lua_State* L, int index)
-    {
-        if (lua_isnoneornil(L, index))
-            return {};
-        if (lua_type(L, index) != LUA_TTABLE)
-            return *static_cast<const Map*>(CheckObject(L, index, AutoClass<Map>(L), false));
-        Map map;
-        const int table = lua_absindex(L, index);
-        lua_pushnil(L);
-        while (lua_next(L, table) != 0)
-        {
-            const int top = lua_gettop(L);
-            if (!Convert<Key>::Match(L, top - 1) || !Convert<Value>::Match(L, top))
-                ElementError(L, table, 0);
-            map.insert_or_assign(Convert<Key>::Check(L, top - 1), Convert<Value>::Check(L, top));
-            lua_pop(L, 1);
-        }
-        return map;
-    }
-    static void Push(lua_State* L, const Map& value)
-    {
-        PushValueCopy(L, std::make_shared<Map>(value), AutoClass<Map>(L));
-    }
-};
-template <class K, class V, class C, class A>
-struct Convert<std::map<K, V, C, A>> : MapConvert<std::map<K, V, C, A>>
-{
-};
-template <class K, class V, class H, class E, class A>
-struct Convert<std::unordered_map<K, V, H, E, A>> : MapConvert<std::unordered_map<K, V, H, E, A>>
-{
-};
-
 template <class T>
 struct Convert<std::optional<T>>
 {
@@ -393,124 +310,6 @@ struct Convert<std::optional<T>>
         else
             lua_pushnil(L);
     }
-};
-
-template <EngineClass T>
-struct Convert<T*>
-{
-    static bool Match(lua_State* L, int index) { return MatchEngine<T>(L, index, true); }
-    /// Null for nil and for a destroyed object.
-    static T* Check(lua_State* L, int index) { return EngineArgument<T>(L, index, true); }
-    static void Push(lua_State* L, const T* value) { PushEngineObject(L, const_cast<T*>(value), StaticClassOf<T>(L)); }
-};
-template <EngineClass T>
-struct Convert<const T*>
-{
-    static bool Match(lua_State* L, int index) { return MatchEngine<T>(L, index, true); }
-    static const T* Check(lua_State* L, int index) { return EngineArgument<T>(L, index, true); }
-    static void Push(lua_State* L, const T* value) { Convert<T*>::Push(L, value); }
-};
-
-template <class T>
-struct Convert<Handle<T>>
-{
-    static bool Match(lua_State* L, int index) { return MatchEngine<T>(L, index, true); }
-    static Handle<T> Check(lua_State* L, int index) { return Handle<T>(EngineArgument<T>(L, index, true)); }
-    static void Push(lua_State* L, const Handle<T>& value) { Convert<T*>::Push(L, value.TryGet()); }
-};
-
-/// Shared objects; an engine object given as `Ref` is kept alive by its script value.
-template <class T>
-requires std::is_class_v<T>
-struct Convert<std::shared_ptr<T>>
-{
-    static bool Match(lua_State* L, int index)
-    {
-        if constexpr (EngineClass<T>)
-            return MatchEngine<T>(L, index, true);
-        else
-            return MatchObject(L, index, FindClass<T>(L), true);
-    }
-    static std::shared_ptr<T> Check(lua_State* L, int index)
-    {
-        if (lua_isnoneornil(L, index))
-            return nullptr;
-        T* object;
-        if constexpr (EngineClass<T>)
-            object = EngineArgument<T>(L, index, true);
-        else
-            object = static_cast<T*>(CheckObject(L, index, ClassOf<T>(L), false));
-        const Box* box = ToBox(L, index);
-        if (!object)
-            return nullptr;
-        if (!box->keep)
-            ArgError(L, index, "shared object");
-        return std::shared_ptr<T>(box->keep, object);
-    }
-    static void Push(lua_State* L, const std::shared_ptr<T>& value)
-    {
-        if constexpr (EngineClass<T>)
-            PushEngineObject(L, value.get(), StaticClassOf<T>(L), value);
-        else if (!value)
-            lua_pushnil(L);
-        else
-            PushSharedObject(L, value, ClassOf<T>(L), DynamicType(*value), MostDerived(value.get()));
-    }
-};
-
-/// Value records: a script value owns a copy, so writing its members changes that copy only.
-template <RecordClass T>
-struct Convert<T>
-{
-    static bool Match(lua_State* L, int index) { return MatchObject(L, index, FindClass<T>(L), false); }
-    static T Check(lua_State* L, int index)
-    {
-        return *static_cast<const T*>(CheckObject(L, index, ClassOf<T>(L), false));
-    }
-    static void Push(lua_State* L, const T& value) { PushValueCopy(L, std::make_shared<T>(value), ClassOf<T>(L)); }
-};
-
-/// Vectors are value records; a table {x, y, ...} or {1, 2, ...} is accepted for one.
-template <glm::length_t N, glm::qualifier Q>
-struct Convert<glm::vec<N, float, Q>>
-{
-    using Vector = glm::vec<N, float, Q>;
-    static bool Match(lua_State* L, int index)
-    {
-        return lua_type(L, index) == LUA_TTABLE || MatchObject(L, index, FindClass<Vector>(L), false);
-    }
-    static Vector Check(lua_State* L, int index)
-    {
-        if (lua_type(L, index) != LUA_TTABLE)
-            return *static_cast<const Vector*>(CheckObject(L, index, ClassOf<Vector>(L), false));
-        Vector value;
-        if (!ReadVector(L, index, N, &value[0]))
-            ArgError(L, index, "vector");
-        return value;
-    }
-    static void Push(lua_State* L, const Vector& value)
-    {
-        PushValueCopy(L, std::make_shared<Vector>(value), ClassOf<Vector>(L));
-    }
-};
-
-template <class Sig>
-struct Convert<Callback<Sig>>
-{
-    static bool Match(lua_State* L, int index)
-    {
-        if (lua_type(L, index) == LUA_TFUNCTION || lua_isnoneornil(L, index))
-            return true;
-        const Box* box = ToBox(L, index);
-        return box && box->cls == FindClass<Callback<Sig>>(L);
-    }
-    static Callback<Sig> Check(lua_State* L, int index)
-    {
-        Callback<Sig> callback;
-        CheckDelegate(L, index, callback);
-        return callback;
-    }
-    static void Push(lua_State* L, const Callback<Sig>& value) { PushCallback(L, value); }
 };
 
 /// Any script value.
@@ -560,3 +359,6 @@ struct Convert<ClassType>
 };
 
 } // namespace Engine::Lua
+
+#include "lua/ConvertContainers.h"
+#include "lua/ConvertObjects.h"

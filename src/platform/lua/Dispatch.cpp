@@ -126,9 +126,8 @@ int Dispatch::InstanceIndex(lua_State* L)
         return luaL_error(L, "Can not find %s", KeyText(L, 2));
     if (type != LUA_TLIGHTUSERDATA)
         return 1;
-    const Member& member = *static_cast<const Member*>(lua_touserdata(L, -1));
-    lua_pop(L, 1);
-    return Read(L, member);
+    // The member stays below the value that the getter pushes, which is the one returned.
+    return Read(L, *static_cast<const Member*>(lua_touserdata(L, -1)));
 }
 
 int Dispatch::InstanceNewIndex(lua_State* L)
@@ -138,9 +137,7 @@ int Dispatch::InstanceNewIndex(lua_State* L)
         return luaL_error(L, "can not find %s", KeyText(L, 2));
     if (type != LUA_TLIGHTUSERDATA)
         return luaL_error(L, "property %s is read only", KeyText(L, 2));
-    const Member& member = *static_cast<const Member*>(lua_touserdata(L, -1));
-    lua_pop(L, 1);
-    return Write(L, member);
+    return Write(L, *static_cast<const Member*>(lua_touserdata(L, -1)));
 }
 
 int Dispatch::Collect(lua_State* L)

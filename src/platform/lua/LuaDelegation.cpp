@@ -59,35 +59,26 @@ DelegateArgument ReadDelegate(lua_State* L, int index)
     }
 }
 
-ScriptCall::ScriptCall(const FunctionRecord& record, int argumentCount)
+void ScriptCall::Refuse(const State* state)
 {
-    State* state = record.Link()->Get();
-    if (!state || !state->CheckThread())
-        return;
-    lua_State* L = state->L();
-    if (!lua_checkstack(L, argumentCount + 3))
-        throw ScriptFailure("the script stack is full");
-    m_Base = lua_gettop(L);
-    lua_pushcfunction(L, &State::ErrorHandler);
-    if (record.Function().Push(L) != LUA_TFUNCTION)
-    {
-        lua_settop(L, m_Base);
-        throw ScriptFailure("Call invalid function.");
-    }
-    m_L = L;
+    // A closed state has nothing left to call; another thread is told so.
+    if (state)
+        state->CheckThread();
 }
 
-ScriptCall::~ScriptCall()
+void ScriptCall::StackFull()
 {
-    if (m_L)
-        lua_settop(m_L, m_Base);
+    throw ScriptFailure("the script stack is full");
 }
 
-bool ScriptCall::Run(int argumentCount)
+void ScriptCall::InvalidFunction(lua_State* L, int base)
 {
-    const int status = lua_pcall(m_L, argumentCount, LUA_MULTRET, m_Base + 1);
-    if (status == LUA_OK)
-        return true;
+    lua_settop(L, base);
+    throw ScriptFailure("Call invalid function.");
+}
+
+bool ScriptCall::Failed(int status) const
+{
     // Only run-time errors pass through the handler, which has logged them.
     if (status != LUA_ERRRUN)
         Log::Error("{}", lua_tostring(m_L, -1) ? lua_tostring(m_L, -1) : "script error");

@@ -4,6 +4,8 @@
 #include "lua/Convert.h"
 #include "lua/FunctionRecord.h"
 #include "lua/Guard.h"
+#include "lua/State.h"
+#include "lua/StateLink.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,19 +30,44 @@ DelegateArgument ReadDelegate(lua_State* L, int index);
 /// One call of a script function from host code, made on the state's main stack whatever thread of the state
 /// made the callback. Off the main thread it is refused with the error log; a script error is logged with its
 /// traceback and ends the call; results are checked by the host's callback type. The stack is restored after.
+/// Raising a callback is the hot path, so the common case is inline.
 class ScriptCall
 {
 public:
     /// A reference that no longer holds a function is a script failure: "Call invalid function."
-    ScriptCall(const FunctionRecord& record, int argumentCount);
-    ~ScriptCall();
+    ScriptCall(const FunctionRecord& record, int argumentCount)
+    {
+        State* state = record.Link()->Get();
+        if (!state || !state->OnMainThread())
+        {
+            Refuse(state);
+            return;
+        }
+        lua_State* L = state->L();
+        if (!lua_checkstack(L, argumentCount + 3))
+            StackFull();
+        m_Base = lua_gettop(L);
+        lua_pushcfunction(L, &State::ErrorHandler);
+        if (lua_rawgeti(L, LUA_REGISTRYINDEX, record.Function().Id()) != LUA_TFUNCTION)
+            InvalidFunction(L, m_Base);
+        m_L = L;
+    }
+    ~ScriptCall()
+    {
+        if (m_L)
+            lua_settop(m_L, m_Base);
+    }
     ScriptCall(const ScriptCall&) = delete;
     ScriptCall& operator=(const ScriptCall&) = delete;
 
     bool Ready() const noexcept { return m_L != nullptr; }
     lua_State* L() const noexcept { return m_L; }
     /// False when the function raised a script error.
-    bool Run(int argumentCount);
+    bool Run(int argumentCount)
+    {
+        const int status = lua_pcall(m_L, argumentCount, LUA_MULTRET, m_Base + 1);
+        return status == LUA_OK || Failed(status);
+    }
 
     /// The first result; a failed call or a missing or mistyped result is a script failure.
     lua_Integer IntegerResult(bool succeeded) const;
@@ -51,6 +78,11 @@ public:
     void ConvertResult(bool succeeded, lua_CFunction convert, void* out) const;
 
 private:
+    static void Refuse(const State* state);
+    [[noreturn]] static void StackFull();
+    [[noreturn]] static void InvalidFunction(lua_State* L, int base);
+    bool Failed(int status) const;
+
     lua_State* m_L = nullptr;
     int m_Base = 0;
 };

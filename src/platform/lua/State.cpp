@@ -130,29 +130,57 @@ void State::SetGlobal(std::string_view path)
     if (!CheckThread())
         return;
     const int value = lua_gettop(m_L);
-    lua_pushglobaltable(m_L);
-    std::size_t start = 0;
-    std::string_view step = NextStep(path, start);
-    for (; start <= path.size(); step = NextStep(path, start))
+    // What the container of the step beginning at `at` is called in messages.
+    auto owner = [&](std::size_t at)
     {
+        return at == 0 ? std::string_view("the global table") : path.substr(0, at - 1);
+    };
+    auto fail = [&](std::size_t at, std::string_view reason)
+    {
+        lua_settop(m_L, value - 1);
+        throw ArgumentFailure(fmt::format("can't set '{}': '{}' {}", path, owner(at), reason));
+    };
+
+    lua_pushglobaltable(m_L);
+    std::size_t at = 0;
+    std::size_t next = 0;
+    std::string_view step = NextStep(path, next);
+    for (; next <= path.size(); at = next, step = NextStep(path, next))
+    {
+        if (!IsContainer(lua_type(m_L, -1)))
+            fail(at, "is not a table");
+        // Plain tables on the way are read raw and made when missing; anything else is read with its metamethods.
+        const bool plain = lua_type(m_L, -1) == LUA_TTABLE && !HasMetatable(m_L, -1);
         lua_pushlstring(m_L, step.data(), step.size());
-        lua_rawget(m_L, -2);
+        if (plain)
+        {
+            lua_rawget(m_L, -2);
+        }
+        else
+        {
+            lua_pushcfunction(m_L, &GetField);
+            lua_pushvalue(m_L, -3);
+            lua_pushvalue(m_L, -3);
+            if (!Call(2, 1))
+                fail(at, "could not be read");
+            lua_remove(m_L, -2);
+        }
         if (lua_isnil(m_L, -1))
         {
+            if (!plain)
+                fail(at, "has no such member");
             lua_pop(m_L, 1);
             lua_newtable(m_L);
             lua_pushlstring(m_L, step.data(), step.size());
             lua_pushvalue(m_L, -2);
             lua_rawset(m_L, -4);
         }
-        else if (lua_type(m_L, -1) != LUA_TTABLE)
-        {
-            lua_settop(m_L, value - 1);
-            throw ArgumentFailure(fmt::format("can't set '{}': '{}' is not a table", path, path.substr(0, start - 1)));
-        }
         lua_remove(m_L, -2);
     }
-    // The last step is written with metamethods, so a class's static setter or a strict global table sees it.
+    if (!IsContainer(lua_type(m_L, -1)))
+        fail(at, "is not a table");
+    // The last step is written with metamethods, so that a class's static setter, a host object's property or
+    // a strict global table sees it.
     lua_pushcfunction(m_L, &SetField);
     lua_insert(m_L, -2);
     lua_pushlstring(m_L, step.data(), step.size());

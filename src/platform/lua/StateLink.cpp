@@ -8,7 +8,7 @@ namespace Engine::Lua
 void StateLink::Close() noexcept
 {
     std::lock_guard lock(m_Mutex);
-    m_State = nullptr;
+    m_State.store(nullptr, std::memory_order_release);
     m_Releases.clear();
 }
 
@@ -16,7 +16,7 @@ void StateLink::QueueRelease(int reference)
 {
     std::lock_guard lock(m_Mutex);
     // A closed state took its references with it.
-    if (m_State)
+    if (Get())
         m_Releases.push_back(reference);
 }
 

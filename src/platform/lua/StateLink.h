@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -21,7 +22,7 @@ public:
     explicit StateLink(State& state) : m_State(&state) {}
 
     /// The state, or null once it is closed. Only the main thread may use what it returns.
-    State* Get() const noexcept { return m_State; }
+    State* Get() const noexcept { return m_State.load(std::memory_order_acquire); }
     void Close() noexcept;
 
     void QueueRelease(int reference);
@@ -41,7 +42,7 @@ private:
     };
 
     std::mutex m_Mutex;
-    State* m_State;
+    std::atomic<State*> m_State;
     std::vector<int> m_Releases;
     std::unordered_map<const void*, RecordEntry> m_Records;
 };
