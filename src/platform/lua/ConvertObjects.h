@@ -116,6 +116,13 @@ struct Convert<Callback<Sig>>
     {
         if (lua_type(L, index) == LUA_TFUNCTION || lua_isnoneornil(L, index))
             return true;
+        if (lua_type(L, index) == LUA_TTABLE)
+        {
+            // An add or remove table ({"+=", f}) also serves as a callback argument; its mark is ignored there.
+            const bool holdsFunction = lua_rawgeti(L, index, 2) == LUA_TFUNCTION;
+            lua_pop(L, 1);
+            return holdsFunction;
+        }
         const Box* box = ToBox(L, index);
         return box && box->cls == FindClass<Callback<Sig>>(L);
     }
