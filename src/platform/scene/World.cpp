@@ -182,30 +182,29 @@ void World::RunStarts()
     }
 }
 
+void World::RunSteps(std::vector<Component*>& list, bool& dirty, std::int32_t Component::*slot,
+                     void (Component::*step)())
+{
+    // Components enlisted during the walk wait for the next frame; those that leave it leave holes.
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Component* component = list[i])
+            Call(*component, step);
+    if (dirty)
+    {
+        Compact(list, slot);
+        dirty = false;
+    }
+}
+
 void World::RunUpdates()
 {
-    const std::size_t count = m_Updates.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (Component* component = m_Updates[i])
-            Call(*component, &Component::Update);
-    if (m_UpdatesDirty)
-    {
-        Compact(m_Updates, &Component::m_UpdateSlot);
-        m_UpdatesDirty = false;
-    }
+    RunSteps(m_Updates, m_UpdatesDirty, &Component::m_UpdateSlot, &Component::Update);
 }
 
 void World::RunLateUpdates()
 {
-    const std::size_t count = m_LateUpdates.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (Component* component = m_LateUpdates[i])
-            Call(*component, &Component::LateUpdate);
-    if (m_LateUpdatesDirty)
-    {
-        Compact(m_LateUpdates, &Component::m_LateUpdateSlot);
-        m_LateUpdatesDirty = false;
-    }
+    RunSteps(m_LateUpdates, m_LateUpdatesDirty, &Component::m_LateUpdateSlot, &Component::LateUpdate);
 }
 
 RoutineId World::AddRoutine(Component& owner, Routine routine)
