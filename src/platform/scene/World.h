@@ -76,6 +76,7 @@ private:
     void Enlist(std::vector<Component*>& list, std::int32_t& slot, Component& component);
     void Unlist(std::vector<Component*>& list, std::int32_t& slot);
     static void Compact(std::vector<Component*>& list, std::int32_t Component::*slot);
+    void RunSteps(std::vector<Component*>& list, bool& dirty, std::int32_t Component::*slot, void (Component::*step)());
     void Call(Component& component, void (Component::*step)());
     RoutineId AddRoutine(Component& owner, Routine routine);
     void StopRoutines(const Component& owner, RoutineId id);
