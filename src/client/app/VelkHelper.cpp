@@ -173,10 +173,8 @@ void VelkHelper::Reload()
 
 Engine::SceneObject& VelkHelper::AddChild(Engine::SceneObject* parent)
 {
-    Engine::SceneObject& child = Engine::SceneObject::Create("New Object", parent ? &parent->transform() : nullptr);
-    if (parent)
-        child.SetLayer(parent->layer());
-    return child;
+    // Under a parent the new object keeps its local placement and takes the parent's layer.
+    return Engine::SceneObject::Create("New Object", parent ? &parent->transform() : nullptr);
 }
 
 void VelkHelper::RemoveChildren(Engine::Transform& parent)
