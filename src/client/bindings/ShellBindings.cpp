@@ -40,6 +40,13 @@ Engine::Routine ResumeEachFrame(Engine::Lua::ScriptRef coroutine)
 
 Engine::RoutineId StartRoutine(Engine::Lua::ScriptRef coroutine)
 {
+    // Anything but a coroutine would be a routine that ends at once without a word.
+    lua_State* L = VelkLua::G()->L();
+    const int type = coroutine.Push(L);
+    lua_pop(L, 1);
+    if (type != LUA_TTHREAD)
+        throw Engine::ArgumentFailure(std::string("VelkHelper.StartRoutine needs a coroutine, not ") +
+                                      lua_typename(L, type));
     return VelkHelper::StartRoutine(ResumeEachFrame(std::move(coroutine)));
 }
 

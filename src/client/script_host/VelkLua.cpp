@@ -83,9 +83,10 @@ void CheckStack(Host& host, bool withTypeName)
     if (top == host.rememberedTop)
         return;
     host.rememberedTop = top;
+    // An empty stack has no value to name; index 0 is not a valid index to ask about.
     if (withTypeName)
         Engine::Log::Error("Some function not remove temp value({}) from lua stack. You should fix it.",
-                           host.state->TypeNameAt(top));
+                           top > 0 ? host.state->TypeNameAt(top) : std::string("no value"));
     else
         Engine::Log::Error("Some function not remove temp value from lua stack. You should fix it.");
 }

@@ -80,7 +80,11 @@ void BindObjects(Lua::State& state)
         .Method(
             "Find", +[](const std::string& name) { return SceneObject::Find(name); });
 
+    // A component goes by its object's name, so that scripts read the same name from either.
     Lua::Class<Component, Object>(state, "Engine.Component")
+        .Property(
+            "name", +[](const Component& component) { return component.sceneObject().name(); },
+            +[](Component& component, const std::string& name) { component.sceneObject().SetName(name); })
         .Property(
             "sceneObject", +[](const Component& component) { return &component.sceneObject(); })
         .Property(

@@ -40,8 +40,8 @@ void BindTransforms(Lua::State& state)
         .Method("GetChild", Lua::Extension(&Child))
         .Method("SetParent", Lua::Extension(&SetParentKeepingWorld),
                 Lua::Overload<Transform*, bool>(&Transform::SetParent))
-        .Method(
-            "Find", +[](const Transform& transform, const std::string& path) { return transform.Find(path); })
+        .Method("Find", Lua::Extension(+[](const Transform& transform, const std::string& path)
+                                       { return transform.Find(path); }))
         .Method("IsChildOf", &Transform::IsChildOf)
         .Method("GetSiblingIndex", &Transform::GetSiblingIndex)
         .Method("SetSiblingIndex", &Transform::SetSiblingIndex)

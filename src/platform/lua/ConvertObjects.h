@@ -116,13 +116,10 @@ struct Convert<Callback<Sig>>
     {
         if (lua_type(L, index) == LUA_TFUNCTION || lua_isnoneornil(L, index))
             return true;
+        // An add or remove table ({"+=", f}) also serves as a callback argument; its mark is ignored there, and
+        // a table without a function is the argument's error once this signature is chosen.
         if (lua_type(L, index) == LUA_TTABLE)
-        {
-            // An add or remove table ({"+=", f}) also serves as a callback argument; its mark is ignored there.
-            const bool holdsFunction = lua_rawgeti(L, index, 2) == LUA_TFUNCTION;
-            lua_pop(L, 1);
-            return holdsFunction;
-        }
+            return true;
         const Box* box = ToBox(L, index);
         return box && box->cls == FindClass<Callback<Sig>>(L);
     }

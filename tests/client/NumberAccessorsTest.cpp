@@ -1,0 +1,110 @@
+#include "ClientFixture.h"
+
+#include <string>
+
+namespace
+{
+class NumberAccessors : public Testing::ClientFixture
+{
+protected:
+    NumberAccessors()
+    {
+        StartScripts();
+        Lua(R"lua(
+            -- Every result of a call, as text, so that a count or a status value shows. Numbers crossed in single
+            -- precision, so they are shown to four places.
+            function all(...)
+                local parts = {}
+                for i = 1, select("#", ...) do
+                    local value = select(i, ...)
+                    if math.type(value) == "float" then
+                        value = string.format("%g", math.floor(value * 1e4 + 0.5) / 1e4)
+                    end
+                    parts[i] = tostring(value)
+                end
+                return "[" .. table.concat(parts, " ") .. "]"
+            end
+            go = Engine.SceneObject("Mover")
+            t = go.transform
+        )lua");
+    }
+};
+
+TEST_F(NumberAccessors, GettersAndSettersMovePlainNumbersInXyzwOrder)
+{
+    struct Case
+    {
+        const char* set;
+        const char* get;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"t:SetPosition(1, 2, 3)", "t:GetPosition()", "[1 2 3]"},
+                          Case{"t:SetLocalPosition(4, 5, 6)", "t:GetLocalPosition()", "[4 5 6]"},
+                          Case{"t:SetLocalScale(2, 3, 4)", "t:GetLocalScale()", "[2 3 4]"},
+                          Case{"t:SetLocalEulerAngles(0, 90, 0)", "t:GetForward()", "[1 0 0]"},
+                          Case{"t:SetRotation(0, 0, 0.6, 0.8)", "t:GetRotation()", "[0 0 0.6 0.8]"},
+                          Case{"t:SetLocalRotation(0.6, 0, 0, 0.8)", "t:GetLocalRotation()", "[0.6 0 0 0.8]"}})
+    {
+        SCOPED_TRACE(c.set);
+        EXPECT_EQ(Eval("all(" + std::string(c.set) + ")"), "[]");
+        EXPECT_EQ(Eval("all(" + std::string(c.get) + ")"), c.expected);
+    }
+}
+
+TEST_F(NumberAccessors, ARectTransformAnswersItsOwnMembersAndTheTransformsOnes)
+{
+    Lua(R"lua(
+        rect = go:AddComponent(Engine.RectTransform)
+        rect:SetAnchoredPosition(10, 20)
+        rect:SetSizeDelta(100, 50)
+        rect:SetPivot(0, 1)
+        rect:SetAnchoredPosition3D(10, 20, 30)
+    )lua");
+    EXPECT_EQ(Eval("all(rect:GetAnchoredPosition())"), "[10 20]");
+    EXPECT_EQ(Eval("all(rect:GetAnchoredPosition3D())"), "[10 20 30]");
+    EXPECT_EQ(Eval("all(rect:GetSizeDelta())"), "[100 50]");
+    EXPECT_EQ(Eval("all(rect:GetPivot())"), "[0 1]");
+    EXPECT_EQ(Eval("select('#', rect:GetPosition())"), "3");
+    // A plain transform has no rect members.
+    EXPECT_NE(ErrorOf("Engine.SceneObject('Plain').transform:GetSizeDelta()"), "<no error>");
+}
+
+TEST_F(NumberAccessors, FindChildGivesTheTransformOrNil)
+{
+    Lua(R"lua(
+        local arm = Engine.SceneObject("Arm")
+        arm.transform:SetParent(t, false)
+        Engine.SceneObject("Hand").transform:SetParent(arm.transform, false)
+    )lua");
+    EXPECT_EQ(Eval("t:FindChild('Arm/Hand').name"), "Hand");
+    EXPECT_EQ(Eval("all(t:FindChild('Leg'))"), "[nil]");
+    EXPECT_EQ(Eval("all(t:FindChild(nil))").rfind("[false ArgumentException", 0), 0u);
+}
+
+TEST_F(NumberAccessors, FailuresAnswerFalseAndTheTextButABadNumberIsAScriptError)
+{
+    Lua("t:SetPosition(1, 2, 3)");
+    const std::string notNumber = ErrorOf("t:SetPosition(7, 'north', 9)");
+    EXPECT_NE(notNumber.find("number expected"), std::string::npos) << notNumber;
+    EXPECT_EQ(Eval("all(t:GetPosition())"), "[1 2 3]");
+    EXPECT_NE(ErrorOf("t:SetRotation(0, 0, 0)"), "<no error>");
+    EXPECT_EQ(Eval("all(t:GetRotation())"), "[0 0 0 1]");
+    // A text that reads as a number is a number.
+    Lua("t:SetPosition('4', 5, 6)");
+    EXPECT_EQ(Eval("all(t:GetPosition())"), "[4 5 6]");
+
+    EXPECT_EQ(Eval("all(t.GetPosition())"), "[false NullReferenceException: expect self, but get null]");
+    EXPECT_EQ(Eval("all(t.GetPosition({}))"), "[false NullReferenceException: expect self, but get null]");
+    EXPECT_EQ(Eval("all(t.GetPosition(Velk.Scheduler.Proxy.Get()))").rfind("[false InvalidCastException", 0), 0u);
+
+    Lua("Engine.Object.Destroy(go)");
+    Frame();
+    const std::string destroyed =
+        "[false NullReferenceException: The object has been destroyed but you are still trying "
+        "to access it]";
+    EXPECT_EQ(Eval("all(t:GetPosition())"), destroyed);
+    EXPECT_EQ(Eval("all(t:SetPosition(1, 1, 1))"), destroyed);
+    EXPECT_EQ(Eval("all(t:FindChild('Arm'))"), destroyed);
+}
+
+} // namespace
