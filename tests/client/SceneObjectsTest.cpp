@@ -102,7 +102,8 @@ TEST_F(SceneObjects, DestroyTakesEffectAtTheEndOfTheFrameAndLaterUseIsAScriptErr
     EXPECT_EQ(Eval("Engine.SceneObject.Find('Doomed')"), "nil");
     for (const char* use :
          {"return go.name", "go:SetActive(true)", "return go.transform", "return probe.enabled", "return probe.updates",
-          "return transform.position", "transform.parent = nil", "go:AddComponent(Test.Probe)"})
+          "return transform.position", "transform.parent = nil", "go:AddComponent(Test.Probe)",
+          "VelkHelper.AddChild(go)", "Engine.SceneObject('Other').transform:SetParent(transform)"})
     {
         SCOPED_TRACE(use);
         EXPECT_NE(ErrorOf(use).find("NullReference"), std::string::npos) << ErrorOf(use);

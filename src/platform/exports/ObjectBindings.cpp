@@ -1,4 +1,5 @@
 #include "exports/EngineBindings.h"
+#include "lua/Box.h"
 #include "lua/Class.h"
 #include "scene/ComponentType.h"
 #include "scene/SceneObject.h"
@@ -45,6 +46,32 @@ Component* GetOwnComponent(Component& component, ClassType type)
     return FindComponent(component.sceneObject(), type);
 }
 
+/// What a script hands to Destroy: an engine object, one already gone (quietly nothing), or nil.
+Object* DestroyTarget(const Lua::ScriptRef& value)
+{
+    Lua::State* state = value.Owner();
+    if (!state)
+        return nullptr;
+    lua_State* L = state->L();
+    value.Push(L);
+    const Lua::Box* box = Lua::ToBox(L, -1);
+    Object* object = box && box->cls->engine ? box->handle.TryGet() : nullptr;
+    lua_pop(L, 1);
+    if (!box || !box->cls->engine)
+        throw ArgumentFailure("Destroy needs an engine object");
+    return object;
+}
+
+void DestroyLater(const Lua::ScriptRef& value)
+{
+    Destroy(DestroyTarget(value));
+}
+
+void DestroyNow(const Lua::ScriptRef& value)
+{
+    DestroyImmediate(DestroyTarget(value));
+}
+
 SceneObject* MakeSceneObject(const std::string& name)
 {
     return &SceneObject::Create(name);
@@ -61,8 +88,8 @@ void BindObjects(Lua::State& state)
     Lua::Class<Object>(state, "Engine.Object")
         .Property("name", &Object::name, &Object::SetName)
         .Method("GetInstanceID", &Object::GetInstanceID)
-        .Method("Destroy", &Destroy)
-        .Method("DestroyImmediate", &DestroyImmediate);
+        .Method("Destroy", &DestroyLater)
+        .Method("DestroyImmediate", &DestroyNow);
 
     Lua::Class<SceneObject, Object>(state, "Engine.SceneObject")
         .Constructor(&MakeSceneObject)

@@ -174,7 +174,8 @@ void* CheckObject(lua_State* L, int index, const ClassInfo& cls, bool nullable)
     const Box* box = ToBox(L, index);
     if (!box || !box->cls->IsA(cls))
         ArgError(L, index, cls.DisplayName().c_str());
-    return ObjectAs(*box, cls, nullable);
+    // Nil stands for no object; a destroyed one is a null reference, as it would be for the host.
+    return ObjectAs(*box, cls);
 }
 
 bool Convert<ClassType>::Match(lua_State* L, int index)
