@@ -10,6 +10,7 @@ namespace Engine
 namespace
 {
 Window* s_Current = nullptr;
+unsigned s_ContextsMade = 0;
 
 bool HasDisplay()
 {
@@ -106,6 +107,7 @@ bool Window::MakeContextCurrent()
                    SDL_GetError());
         return false;
     }
+    m_ContextSerial = ++s_ContextsMade;
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(m_Window, &width, &height);
     if (width > 0 && height > 0)

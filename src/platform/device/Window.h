@@ -44,6 +44,9 @@ public:
     /// is logged once.
     bool MakeContextCurrent();
     bool hasContext() const noexcept { return m_Context != nullptr; }
+    /// Tells contexts apart: each context made in the process has its own number, never 0, so that an object
+    /// uploaded to an earlier one knows to upload itself again.
+    unsigned contextSerial() const noexcept { return m_ContextSerial; }
     /// Shows what was drawn since the last call.
     void Present();
 
@@ -55,6 +58,7 @@ private:
 
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;
+    unsigned m_ContextSerial = 0;
     bool m_ContextFailed = false;
     bool m_Offscreen = false;
     bool m_VideoStarted = false;
