@@ -34,11 +34,21 @@ void FrameRenderer::PrepareScreen()
 
 void FrameRenderer::DrawFrame()
 {
-    m_DrawCalls = 0;
     const std::vector<Camera*> cameras = Camera::allCameras();
     // Nothing to see yet: no reason to make a context and wait for a driver.
     if (cameras.empty() && Graphics::contextSerial() == 0)
         return;
+    Draw(cameras);
+}
+
+void FrameRenderer::DrawNow()
+{
+    Draw(Camera::allCameras());
+}
+
+void FrameRenderer::Draw(const std::vector<Camera*>& cameras)
+{
+    m_DrawCalls = 0;
     if (!Graphics::Begin())
         return;
     PrepareScreen();

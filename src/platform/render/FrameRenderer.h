@@ -25,8 +25,10 @@ public:
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
 
-    /// Draws and shows one frame; what the draw phase runs.
+    /// Draws and shows one frame; what the draw phase runs. Skipped while there is no camera and no context yet.
     void DrawFrame();
+    /// Draws and shows one frame even without a camera (an empty, black one then), making the context if need be.
+    void DrawNow();
 
     /// The last frame's pixels, RGBA with rows from the top, of `width` x `height`; empty before any frame was
     /// drawn or without a context.
@@ -39,6 +41,7 @@ public:
     int framesDrawn() const noexcept { return m_Frames; }
 
 private:
+    void Draw(const std::vector<class Camera*>& cameras);
     void PrepareScreen();
     void Present();
 
