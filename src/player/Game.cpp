@@ -1,10 +1,18 @@
 #include "Game.h"
 
+#include "base/Failure.h"
 #include "base/Log.h"
 #include "client/ClientTypes.h"
 #include "client/app/Main.h"
 #include "client/script_host/LuaNative.h"
 #include "content/Resources.h"
+#include "device/DeviceEvents.h"
+#include "device/DeviceProfile.h"
+#include "device/Preferences.h"
+#include "device/Screen.h"
+#include "device/Window.h"
+#include "render/FrameRenderer.h"
+#include "render/RenderTypes.h"
 #include "scene/Application.h"
 #include "scene/Player.h"
 #include "scene/SceneManager.h"
@@ -16,6 +24,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace Player
@@ -59,6 +69,49 @@ bool Boot(const Package& package)
     return Engine::SceneManager::LoadScene(package.firstScene) != nullptr;
 }
 
+/// The device the package asks to look like; a broken profile stops the start like any other broken file.
+bool ReadDeviceProfile(const Package& package)
+{
+    const std::string file = package.folder + "/package.json";
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream)
+        return true;
+    std::ostringstream text;
+    text << stream.rdbuf();
+    try
+    {
+        Engine::DeviceProfile::Set(Engine::DeviceProfile::FromPackageJson(text.str(), file));
+        return true;
+    }
+    catch (const Engine::Failure& failure)
+    {
+        std::fprintf(stderr, "velk: %s\n", failure.what());
+        return false;
+    }
+}
+
+/// Headless without --screenshot, the last frame still goes to a file, so that a run without a display shows
+/// what it drew.
+std::string ScreenshotPath(const Options& options, const std::string& data)
+{
+    if (!options.screenshot.empty())
+        return options.screenshot;
+    return options.headless || !Engine::Window::Current() || Engine::Window::Current()->offscreen()
+               ? data + "/screenshot.png"
+               : std::string();
+}
+
+void SaveLastFrame(Engine::FrameRenderer& renderer, const std::string& path)
+{
+    if (path.empty())
+        return;
+    // A game that never drew still gets its (empty) picture, so that the file is always there.
+    if (renderer.framesDrawn() == 0)
+        renderer.DrawNow();
+    if (renderer.SaveScreenshot(path))
+        Engine::Log::Info("velk: saved a screenshot to {}", path);
+}
+
 bool Continue(const Options& options, long long frame)
 {
     return !Engine::Application::quitRequested() && !s_Interrupted && (options.frames < 0 || frame < options.frames);
@@ -70,6 +123,7 @@ int RunGame(const Options& options, const Package& package)
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     Velk::RegisterClientTypes();
+    Engine::RegisterRenderTypes();
 
     Engine::Player player;
     const std::string data = DataFolder(options, package);
@@ -84,9 +138,15 @@ int RunGame(const Options& options, const Package& package)
     Engine::Application::SetPackageFacts(package.name, package.version, package.metaData);
     Engine::Resources::SetPackageRoot(package.folder);
     Velk::LuaNative::SetDataDirectory(data);
-    if (!options.screenshot.empty())
-        Engine::Log::Warning("velk: --screenshot needs a renderer, which this build does not have yet");
+    if (!ReadDeviceProfile(package))
+        return 1;
+    Engine::Screen::SetFallbackSize({options.screenWidth, options.screenHeight});
 
+    Engine::Window window({options.screenWidth, options.screenHeight, options.headless, package.name});
+    Engine::DeviceEvents device(player);
+    Engine::FrameRenderer renderer(player);
+    if (window.offscreen())
+        Engine::Log::Info("velk: no display, drawing offscreen");
     if (!Boot(package))
         return 1;
     using Clock = std::chrono::steady_clock;
@@ -94,6 +154,9 @@ int RunGame(const Options& options, const Package& package)
     auto last = Clock::now();
     for (long long frame = 0; Continue(options, frame); ++frame)
     {
+        device.Pump();
+        if (device.paused())
+            Engine::Preferences::Save();
         if (options.headless)
             player.Step(1.0 / 60.0);
         else
@@ -107,6 +170,8 @@ int RunGame(const Options& options, const Package& package)
             return 1;
     }
     player.NotifyQuit();
+    Engine::Preferences::Save();
+    SaveLastFrame(renderer, ScreenshotPath(options, data));
     return 0;
 }
 

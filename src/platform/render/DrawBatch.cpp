@@ -1,0 +1,113 @@
+#include "render/DrawBatch.h"
+
+#include "render/GL.h"
+#include "render/Graphics.h"
+#include "render/Material.h"
+#include "render/Shader.h"
+#include "render/Texture.h"
+
+#include <cstddef>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace Engine
+{
+namespace
+{
+void Attribute(GLuint location, GLint size, std::size_t offset)
+{
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset)); // NOLINT: GL takes buffer offsets as pointers
+}
+} // namespace
+
+DrawBatch::DrawBatch() = default;
+
+DrawBatch::~DrawBatch()
+{
+    if (m_Serial && m_Serial == Graphics::contextSerial())
+    {
+        glDeleteVertexArrays(1, &m_Array);
+        glDeleteBuffers(1, &m_VertexBuffer);
+        glDeleteBuffers(1, &m_IndexBuffer);
+    }
+}
+
+void DrawBatch::Add(const Ref<Material>& material, Texture* texture, bool depth, std::span<const Vertex> vertices,
+                    std::span<const std::uint32_t> indices)
+{
+    const auto base = static_cast<std::uint32_t>(m_Vertices.size());
+    m_Vertices.insert(m_Vertices.end(), vertices.begin(), vertices.end());
+    const std::size_t first = m_Indices.size();
+    for (const std::uint32_t index : indices)
+        m_Indices.push_back(base + index);
+    if (!m_Runs.empty())
+    {
+        Run& last = m_Runs.back();
+        if (last.material == material && last.texture == texture && last.depth == depth)
+        {
+            last.indexCount += indices.size();
+            return;
+        }
+    }
+    m_Runs.push_back(Run{material, texture, depth, first, indices.size()});
+}
+
+void DrawBatch::Upload()
+{
+    const unsigned serial = Graphics::contextSerial();
+    if (m_Serial != serial)
+    {
+        m_Serial = serial;
+        glGenVertexArrays(1, &m_Array);
+        glGenBuffers(1, &m_VertexBuffer);
+        glGenBuffers(1, &m_IndexBuffer);
+        glBindVertexArray(m_Array);
+        glBindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer);
+        Attribute(0, 3, offsetof(Vertex, position));
+        Attribute(1, 2, offsetof(Vertex, uv));
+        Attribute(2, 4, offsetof(Vertex, color));
+        Attribute(3, 3, offsetof(Vertex, normal));
+    }
+    glBindVertexArray(m_Array);
+    glBindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Vertices.size() * sizeof(Vertex)), m_Vertices.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_IndexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Indices.size() * sizeof(std::uint32_t)),
+                 m_Indices.data(), GL_STREAM_DRAW);
+}
+
+void DrawBatch::Flush(const glm::mat4& viewProjection)
+{
+    m_DrawCalls = 0;
+    if (m_Runs.empty() || Graphics::contextSerial() == 0)
+        return Clear();
+    Upload();
+    for (const Run& run : m_Runs)
+    {
+        if (!run.material->Apply(run.texture))
+            continue;
+        if (const int location = run.material->shader()->UniformLocation("u_ViewProjection"); location >= 0)
+            glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        if (run.depth)
+            glEnable(GL_DEPTH_TEST);
+        else
+            glDisable(GL_DEPTH_TEST);
+        glDepthMask(run.depth ? GL_TRUE : GL_FALSE);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(run.firstIndex * sizeof(std::uint32_t))); // NOLINT: an offset
+        ++m_DrawCalls;
+    }
+    glBindVertexArray(0);
+    Clear();
+}
+
+void DrawBatch::Clear()
+{
+    m_Vertices.clear();
+    m_Indices.clear();
+    m_Runs.clear();
+}
+
+} // namespace Engine

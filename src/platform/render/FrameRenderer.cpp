@@ -1,0 +1,99 @@
+#include "render/FrameRenderer.h"
+
+#include "base/Log.h"
+#include "device/Screen.h"
+#include "device/Window.h"
+#include "render/Camera.h"
+#include "render/DrawBatch.h"
+#include "render/GL.h"
+#include "render/Graphics.h"
+#include "render/ImageFile.h"
+#include "render/RenderTexture.h"
+#include "scene/Player.h"
+
+namespace Engine
+{
+
+FrameRenderer::FrameRenderer(Player& player) : m_Player(player), m_Batch(std::make_unique<DrawBatch>())
+{
+    m_OnDraw = Event<>::Handler::Bind(*this, &FrameRenderer::DrawFrame);
+    m_Player.onDraw.Add(m_OnDraw);
+}
+
+FrameRenderer::~FrameRenderer()
+{
+    m_Player.onDraw.Remove(m_OnDraw);
+}
+
+void FrameRenderer::PrepareScreen()
+{
+    const int width = Screen::width(), height = Screen::height();
+    if (!m_Screen || m_Screen->width() != width || m_Screen->height() != height)
+        m_Screen = std::make_shared<RenderTexture>(width, height, "Screen");
+}
+
+void FrameRenderer::DrawFrame()
+{
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    // Nothing to see yet: no reason to make a context and wait for a driver.
+    if (cameras.empty() && Graphics::contextSerial() == 0)
+        return;
+    Draw(cameras);
+}
+
+void FrameRenderer::DrawNow()
+{
+    Draw(Camera::allCameras());
+}
+
+void FrameRenderer::Draw(const std::vector<Camera*>& cameras)
+{
+    m_DrawCalls = 0;
+    if (!Graphics::Begin())
+        return;
+    PrepareScreen();
+    m_Screen->Bind();
+    Graphics::Clear(true, true, {0, 0, 0, 1});
+    for (Camera* camera : cameras)
+    {
+        camera->Render(*m_Batch, *m_Screen);
+        m_DrawCalls += m_Batch->drawCalls();
+    }
+    Present();
+    ++m_Frames;
+}
+
+void FrameRenderer::Present()
+{
+    Window* window = Window::Current();
+    if (!window)
+        return;
+    Graphics::SetTarget(nullptr);
+    Graphics::Clear(true, true, {0, 0, 0, 1});
+    Graphics::BlitHere(*m_Screen);
+    window->Present();
+}
+
+std::vector<std::uint8_t> FrameRenderer::ReadPixels(int& width, int& height)
+{
+    width = height = 0;
+    if (!m_Screen || m_Frames == 0 || !Graphics::Begin())
+        return {};
+    width = m_Screen->width();
+    height = m_Screen->height();
+    return m_Screen->ReadPixels();
+}
+
+bool FrameRenderer::SaveScreenshot(const std::string& path)
+{
+    int width = 0, height = 0;
+    const auto pixels = ReadPixels(width, height);
+    if (pixels.empty())
+    {
+        Log::Error("screenshot {}: no frame has been drawn", path);
+        return false;
+    }
+    return WritePng(path, width, height, pixels);
+}
+
+} // namespace Engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "base/Ref.h"
+#include "scene/Component.h"
+
+#include <vector>
+
+namespace Engine
+{
+
+class DrawBatch;
+class Material;
+
+/// Something a camera draws: a component that, while usable, adds its geometry to the camera's batch in world
+/// space. Cameras draw renderers whose object's layer is in their culling mask, by `sortingOrder` and then in
+/// the order they became usable. Main thread only.
+class Renderer : public Component
+{
+public:
+    Ref<Material> material;
+    int sortingOrder = 0;
+
+    /// Adds this renderer's geometry; nothing when it has no material or nothing to show.
+    virtual void Build(DrawBatch& batch) = 0;
+
+    /// The usable renderers, in the order they became usable.
+    static const std::vector<Renderer*>& All();
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace Engine
