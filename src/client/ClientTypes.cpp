@@ -2,6 +2,10 @@
 
 #include "client/app/Main.h"
 #include "client/app/VelkHelper.h"
+#include "render/Camera.h"
+#include "render/MeshRenderer.h"
+#include "render/RenderTypes.h"
+#include "render/SpriteRenderer.h"
 #include "scene/ComponentType.h"
 
 namespace Velk
@@ -11,6 +15,10 @@ void RegisterClientTypes()
 {
     static const bool registered = []
     {
+        Engine::RegisterRenderTypes();
+        Engine::ComponentTypes::Register<Engine::Camera>("Camera");
+        Engine::ComponentTypes::Register<Engine::SpriteRenderer>("SpriteRenderer");
+        Engine::ComponentTypes::Register<Engine::MeshRenderer>("MeshRenderer");
         Engine::ComponentTypes::Register<Zorbel::Main>("Zorbel.Main");
         Engine::ComponentTypes::Register<VelkHelper::VelkBehaviour>("VelkHelper.VelkBehaviour");
         return true;

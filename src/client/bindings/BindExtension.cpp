@@ -4,6 +4,7 @@
 #include "lua/ClassRegistry.h"
 #include "lua/Convert.h"
 #include "lua/State.h"
+#include "render/Camera.h"
 #include "scene/RectTransform.h"
 
 namespace
@@ -241,6 +242,36 @@ int SetRect(lua_State* L)
                    });
 }
 
+using CameraCode = BindExtension::CameraExtension::Method;
+
+template <CameraCode Code>
+int Convert(lua_State* L)
+{
+    const glm::vec3 point = ReadVector3(L);
+    return Guarded(L,
+                   [L, point]
+                   {
+                       const Engine::Camera& camera = Self<Engine::Camera>(L);
+                       glm::vec3 converted{};
+                       switch (Code)
+                       {
+                       case CameraCode::WorldToScreenPoint:
+                           converted = camera.WorldToScreenPoint(point);
+                           break;
+                       case CameraCode::WorldToViewportPoint:
+                           converted = camera.WorldToViewportPoint(point);
+                           break;
+                       case CameraCode::ViewportToWorldPoint:
+                           converted = camera.ViewportToWorldPoint(point);
+                           break;
+                       case CameraCode::ScreenToWorldPoint:
+                           converted = camera.ScreenToWorldPoint(point);
+                           break;
+                       }
+                       return PushNumbers(L, {converted.x, converted.y, converted.z});
+                   });
+}
+
 /// Pushes the instance table of T, or returns false when T is not registered.
 template <class T>
 bool PushInstanceTable(lua_State* L)
@@ -311,7 +342,14 @@ void BindExtension::RectTransformExtension::Register(Engine::Lua::State& state)
     lua_pop(L, 1);
 }
 
-void BindExtension::CameraExtension::Register(Engine::Lua::State&)
+void BindExtension::CameraExtension::Register(Engine::Lua::State& state)
 {
-    // The engine has no camera class for scripts yet; its accessors join when cameras do.
+    lua_State* L = state.L();
+    if (!PushInstanceTable<Engine::Camera>(L))
+        return;
+    AddMember(L, "GetWorldToScreenPoint", &Convert<CameraCode::WorldToScreenPoint>);
+    AddMember(L, "GetWorldToViewportPoint", &Convert<CameraCode::WorldToViewportPoint>);
+    AddMember(L, "GetViewportToWorldPoint", &Convert<CameraCode::ViewportToWorldPoint>);
+    AddMember(L, "GetScreenToWorldPoint", &Convert<CameraCode::ScreenToWorldPoint>);
+    lua_pop(L, 1);
 }

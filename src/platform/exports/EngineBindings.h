@@ -7,8 +7,8 @@
 namespace Engine::Exports
 {
 
-/// The engine's registration list: scene objects, components, transforms, vectors, time, input, application and
-/// scenes, under "Engine.". Each call returns the same actions in the same order.
+/// The engine's registration list: scene objects, components, transforms, vectors, time, input, application,
+/// scenes and drawing, under "Engine.". Each call returns the same actions in the same order.
 std::vector<Lua::RegistrationLists::Action> EngineBindList();
 
 void BindObjects(Lua::State& state);
@@ -16,5 +16,6 @@ void BindTransforms(Lua::State& state);
 void BindVectors(Lua::State& state);
 void BindServices(Lua::State& state);
 void BindScenes(Lua::State& state);
+void BindRendering(Lua::State& state);
 
 } // namespace Engine::Exports

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Ref.h"
+#include "render/DrawBatch.h"
 #include "render/Renderer.h"
 
 #include <glm/vec4.hpp>
@@ -23,7 +24,7 @@ public:
     void Build(DrawBatch& batch) override;
 
 private:
-    std::vector<struct Vertex> m_Placed;
+    std::vector<Vertex> m_Placed;
 };
 
 } // namespace Engine
