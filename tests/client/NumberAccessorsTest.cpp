@@ -108,3 +108,22 @@ TEST_F(NumberAccessors, FailuresAnswerFalseAndTheTextButABadNumberIsAScriptError
 }
 
 } // namespace
+
+TEST_F(NumberAccessors, ACameraConvertsPointsBothWaysAsPlainNumbers)
+{
+    Lua(R"lua(
+        eye = Engine.SceneObject("Eye")
+        eye.transform:SetPosition(0, 0, -10)
+        camera = eye:AddComponent(Engine.Camera)
+        centre = all(camera:GetWorldToViewportPoint(0, 0, 0))
+        back = all(camera:GetViewportToWorldPoint(0.5, 0.5, 10))
+        local sx, sy, sz = camera:GetWorldToScreenPoint(1, 2, 0)
+        roundTrip = all(camera:GetScreenToWorldPoint(sx, sy, sz))
+        Engine.Object.DestroyImmediate(eye)
+        gone = all(camera:GetWorldToScreenPoint(0, 0, 0))
+    )lua");
+    EXPECT_EQ(Eval("centre"), "[0.5 0.5 10]");
+    EXPECT_EQ(Eval("back"), "[0 0 0]");
+    EXPECT_EQ(Eval("roundTrip"), "[1 2 0]");
+    EXPECT_EQ(Eval("gone").rfind("[false NullReferenceException", 0), 0u) << Eval("gone");
+}
