@@ -34,7 +34,7 @@ std::vector<std::int64_t> Edges()
                                      std::numeric_limits<std::int32_t>::min(),
                                      std::numeric_limits<std::int64_t>::max(),
                                      std::numeric_limits<std::int64_t>::min()};
-    for (int bits = 7; bits < 64; bits += 7)
+    for (int bits = 7; bits < 63; bits += 7)
     {
         std::int64_t edge = std::int64_t{1} << bits;
         values.insert(values.end(), {edge - 1, edge, -edge, -edge - 1});
