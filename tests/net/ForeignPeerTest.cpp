@@ -130,7 +130,7 @@ TEST_F(ForeignPeerTest, AWebSocketServerAcceptsTheHandshake)
         GTEST_SKIP() << "websocketd is not installed";
     int port = Testing::FreePort();
     PeerProcess websocketServer({websocketd, "--port=" + std::to_string(port), "--address=127.0.0.1", "/bin/cat"}, port,
-                       folder.path / "websocketd.log");
+                                folder.path / "websocketd.log");
     ASSERT_TRUE(websocketServer.started()) << "websocketd did not start";
 
     for (const std::vector<std::string>& protocols : {std::vector<std::string>{}, {"chat", "superchat"}})
