@@ -55,7 +55,9 @@ void JsonReader::SkipWhitespace()
 {
     while (m_Pos < m_Text.size())
     {
-        char c = m_Text[m_Pos];
+        auto c = static_cast<unsigned char>(m_Text[m_Pos]);
+        if (c > ' ' && c < 0x80)
+            return;
         if (c == ' ' || (c >= '\t' && c <= '\r'))
             ++m_Pos;
         else if (std::size_t length = WideSpaceLength())
@@ -143,7 +145,13 @@ JsonValue JsonReader::ReadList()
     if (!Enter())
         return {};
     DepthStep step{m_Depth};
-    auto list = std::make_shared<JsonList>();
+    std::size_t base = m_Values.size();
+    struct Unwind
+    {
+        std::vector<JsonValue>& values;
+        std::size_t base;
+        ~Unwind() { values.resize(base); }
+    } unwind{m_Values, base};
     while (true)
     {
         SkipWhitespace();
@@ -158,21 +166,32 @@ JsonValue JsonReader::ReadList()
         if (c == ']')
         {
             ++m_Pos;
-            return JsonValue(std::move(list));
+            auto first = m_Values.begin() + static_cast<std::ptrdiff_t>(base);
+            return JsonValue(
+                std::make_shared<JsonList>(std::make_move_iterator(first), std::make_move_iterator(m_Values.end())));
         }
         JsonValue element = ReadValue();
         if (m_Reviver)
-            element = Revive(std::to_string(list->size()), std::move(element));
-        list->push_back(std::move(element));
+            element = Revive(std::to_string(m_Values.size() - base), std::move(element));
+        m_Values.push_back(std::move(element));
     }
 }
 
+// Members gather on the entry stack while the table is small; a table that grows past the point where an index
+// pays moves into its own storage and goes on there, so that duplicate keys are found in constant time.
 JsonValue JsonReader::ReadTable()
 {
     if (!Enter())
         return {};
     DepthStep step{m_Depth};
-    auto table = std::make_shared<JsonTable>();
+    std::size_t base = m_Entries.size();
+    struct Unwind
+    {
+        std::vector<JsonTable::Entry>& entries;
+        std::size_t base;
+        ~Unwind() { entries.resize(base); }
+    } unwind{m_Entries, base};
+    Engine::Ref<JsonTable> large;
     std::string key;
     while (true)
     {
@@ -188,7 +207,7 @@ JsonValue JsonReader::ReadTable()
         if (c == '}')
         {
             ++m_Pos;
-            return JsonValue(std::move(table));
+            return JsonValue(large ? std::move(large) : Gathered(base));
         }
         if (c != '"')
         {
@@ -210,8 +229,37 @@ JsonValue JsonReader::ReadTable()
         JsonValue member = ReadValue();
         if (m_Reviver)
             member = Revive(key, std::move(member));
-        table->Set(key, std::move(member));
+        if (large)
+            large->Set(key, std::move(member));
+        else
+            Gather(base, key, std::move(member), large);
     }
+}
+
+void JsonReader::Gather(std::size_t base, const std::string& key, JsonValue member, Engine::Ref<JsonTable>& large)
+{
+    for (std::size_t i = base; i < m_Entries.size(); ++i)
+        if (m_Entries[i].first == key)
+        {
+            m_Entries[i].second = std::move(member);
+            return;
+        }
+    m_Entries.emplace_back(key, std::move(member));
+    if (m_Entries.size() - base >= JsonTable::kIndexFrom)
+    {
+        large = Gathered(base);
+        m_Entries.resize(base);
+    }
+}
+
+Engine::Ref<JsonTable> JsonReader::Gathered(std::size_t base)
+{
+    auto table = std::make_shared<JsonTable>();
+    auto first = m_Entries.begin() + static_cast<std::ptrdiff_t>(base);
+    table->m_Entries.assign(std::make_move_iterator(first), std::make_move_iterator(m_Entries.end()));
+    if (table->m_Entries.size() >= JsonTable::kIndexFrom)
+        table->Reindex();
+    return table;
 }
 
 // Appends the text up to the closing quotation mark; false (text missing) when the text ends first.

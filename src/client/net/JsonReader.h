@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Velk
 {
@@ -14,7 +15,11 @@ namespace Velk
 class JsonReader
 {
 public:
-    JsonReader(std::string_view text, const JSON::Reviver* reviver) : m_Text(text), m_Reviver(reviver) {}
+    JsonReader(std::string_view text, const JSON::Reviver* reviver) : m_Text(text), m_Reviver(reviver)
+    {
+        m_Values.reserve(64);
+        m_Entries.reserve(64);
+    }
 
     /// The first value of the text; null when it is damaged or nests too deep.
     JsonValue Read();
@@ -29,6 +34,8 @@ private:
     JsonValue ReadWord(std::string_view rest, JsonValue value);
     JsonValue ReadList();
     JsonValue ReadTable();
+    void Gather(std::size_t base, const std::string& key, JsonValue member, Engine::Ref<JsonTable>& large);
+    Engine::Ref<JsonTable> Gathered(std::size_t base);
     bool ReadText(std::string& text);
     bool ReadEscape(std::string& text);
     bool ReadUnicodeEscape(std::string& text);
@@ -39,6 +46,11 @@ private:
 
     bool Enter();
     void GiveUp();
+
+    // Lists and tables are gathered here first and then moved into storage of their final size, so that reading
+    // does not regrow every small container; nested ones stack above their parents.
+    std::vector<JsonValue> m_Values;
+    std::vector<JsonTable::Entry> m_Entries;
 
     std::string_view m_Text;
     const JSON::Reviver* m_Reviver;

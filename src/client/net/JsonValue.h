@@ -121,6 +121,7 @@ public:
     friend bool operator==(const JsonTable& a, const JsonTable& b);
 
 private:
+    friend class JsonReader;
     static constexpr std::size_t kIndexFrom = 16;
 
     std::ptrdiff_t IndexOf(std::string_view key) const;

@@ -12,24 +12,16 @@ namespace Velk
 {
 
 // The storage doubles, so that a message of many small fields is written in amortised constant time.
+void ProtoWriter::Grow(std::size_t count)
+{
+    m_Buffer.resize(std::max(2 * m_Buffer.size(), m_Position + count));
+}
+
 std::uint8_t* ProtoWriter::Room(std::size_t count)
 {
     if (m_Position + count > m_Buffer.size())
-        m_Buffer.resize(std::max(2 * m_Buffer.size(), m_Position + count));
+        Grow(count);
     return m_Buffer.data() + m_Position;
-}
-
-void ProtoWriter::WriteVarint(std::uint64_t value)
-{
-    std::uint8_t* p = Room(10);
-    std::size_t count = 0;
-    while (value >= 0x80)
-    {
-        p[count++] = static_cast<std::uint8_t>(value | 0x80);
-        value >>= 7;
-    }
-    p[count++] = static_cast<std::uint8_t>(value);
-    m_Position += count;
 }
 
 void ProtoWriter::WriteRaw(const void* bytes, std::size_t count)
@@ -38,11 +30,6 @@ void ProtoWriter::WriteRaw(const void* bytes, std::size_t count)
         return;
     std::memcpy(Room(count), bytes, count);
     m_Position += count;
-}
-
-void ProtoWriter::WriteUInt32(std::uint32_t value)
-{
-    WriteVarint(value);
 }
 
 // A negative int takes ten bytes: its sign extends through the upper bits as a 64-bit value would.
@@ -60,11 +47,6 @@ void ProtoWriter::WriteSInt32(std::int32_t value)
 void ProtoWriter::WriteInt64(std::int64_t value)
 {
     WriteVarint(static_cast<std::uint64_t>(value));
-}
-
-void ProtoWriter::WriteUInt64(std::uint64_t value)
-{
-    WriteVarint(value);
 }
 
 void ProtoWriter::WriteSInt64(std::int64_t value)

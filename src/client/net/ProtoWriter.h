@@ -14,10 +14,10 @@ class ProtoWriter
 {
 public:
     void WriteInt32(std::int32_t value);
-    void WriteUInt32(std::uint32_t value);
+    void WriteUInt32(std::uint32_t value) { WriteVarint(value); }
     void WriteSInt32(std::int32_t value);
     void WriteInt64(std::int64_t value);
-    void WriteUInt64(std::uint64_t value);
+    void WriteUInt64(std::uint64_t value) { WriteVarint(value); }
     void WriteSInt64(std::int64_t value);
     void WriteFixed32(std::int32_t value);
     void WriteFixed64(std::int64_t value);
@@ -33,8 +33,26 @@ public:
     int position() const { return static_cast<int>(m_Position); }
 
 private:
+    static constexpr std::size_t kLongestVarint = 10;
+
     std::uint8_t* Room(std::size_t count);
-    void WriteVarint(std::uint64_t value);
+    void Grow(std::size_t count);
+
+    // Inline, as varints are most of the writing; the room check is one comparison while the storage lasts.
+    void WriteVarint(std::uint64_t value)
+    {
+        if (m_Buffer.size() - m_Position < kLongestVarint)
+            Grow(kLongestVarint);
+        std::uint8_t* p = m_Buffer.data() + m_Position;
+        std::size_t count = 0;
+        while (value >= 0x80)
+        {
+            p[count++] = static_cast<std::uint8_t>(value | 0x80);
+            value >>= 7;
+        }
+        p[count++] = static_cast<std::uint8_t>(value);
+        m_Position += count;
+    }
     void WriteRaw(const void* bytes, std::size_t count);
 
     std::vector<std::uint8_t> m_Buffer;
