@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/ByteStream.h"
+#include "client/net/HttpHeadReader.h"
 #include "client/net/HttpHeaders.h"
 #include "client/net/TcpSock.h"
 #include "client/net/Uri.h"
@@ -15,20 +15,17 @@ namespace Velk
 /// response head; what follows goes to `OnResponseReceived`. Addresses with "https" or "wss" go over TLS.
 ///
 /// Bad input never reaches the wire: an address that does not parse, or CR or LF in the address or a header, is
-/// reported at once through `onError` and nothing connects. A broken response (a head longer than `kMaxHead`, a
-/// status line without a code, or whatever a subclass refuses) is reported once through `onError`, the
-/// connection is closed without a close event, and nothing after it is parsed. Head lines go to the engine log,
-/// with cookie and authentication values left out.
+/// reported at once through `onError` and nothing connects. A broken response (see HttpHeadReader, or whatever a
+/// subclass refuses) is reported once through `onError`, the connection is closed without a close event, and
+/// nothing after it is parsed. Head lines go to the engine log, with cookie and authentication values left out.
 class HttpSock : public TcpSock
 {
 public:
-    static constexpr int kMaxHead = 64 * 1024;
-
     /// Parses `address` and connects; `headers` follow the request line and the host line.
     void Request(const std::string& address, const HttpHeaders& headers);
 
-    int statusCode() const { return m_StatusCode; }
-    const HttpHeaders& responseHeaders() const { return m_ResponseHeaders; }
+    int statusCode() const { return m_Head.statusCode(); }
+    const HttpHeaders& responseHeaders() const { return m_Head.headers(); }
     const Uri& uri() const { return m_Uri; }
     int port() const { return m_Port; }
 
@@ -48,19 +45,14 @@ protected:
     bool CheckLineFree(const std::string& text, const char* what);
 
 private:
-    bool ReadHeadLine(const std::string& line);
-    void EndHead();
-    static void LogHeadLine(const std::string& line);
+    void EndHead(const std::vector<std::uint8_t>& rest);
 
     Uri m_Uri;
     int m_Port = 0;
     HttpHeaders m_RequestHeaders;
     bool m_HeaderReceived = false;
     bool m_Failed = false;
-    int m_HeadSize = 0;
-    ByteStream m_Stream{1024};
-    int m_StatusCode = 0;
-    HttpHeaders m_ResponseHeaders;
+    HttpHeadReader m_Head;
 };
 
 } // namespace Velk
