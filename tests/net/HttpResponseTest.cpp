@@ -16,7 +16,7 @@ using Velk::Uri;
 namespace
 {
 
-/// A push stream fed with response bytes directly, as if each piece were one received block.
+/// A push stream fed with response bytes directly, as if each slice were one received block.
 class FedPush : public HttpPush
 {
 public:
