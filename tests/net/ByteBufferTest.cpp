@@ -269,3 +269,36 @@ TEST(ByteArray, CopiesBetweenArraysAndWithinOne)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(TextEncoding, NamedEncodingsReadAndWriteBack)
+{
+    struct Case
+    {
+        const char* encoding;
+        std::string text;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {"utf-8", "\xC3\xA9", {0xC3, 0xA9}},
+        {"ISO-8859-1", "\xC3\xA9", {0xE9}},
+        {"us-ascii", "a", {'a'}},
+        {"utf-16", "a\xF0\x9F\x98\x80", {'a', 0, 0x3D, 0xD8, 0x00, 0xDE}},
+        {"utf-16be", "\xC3\xA9", {0x00, 0xE9}},
+    };
+    for (const Case& c : cases)
+    {
+        ByteStream stream;
+        stream.WriteMultiByte(c.text, c.encoding);
+        EXPECT_EQ(stream.ToArray(), c.bytes) << c.encoding;
+        EXPECT_EQ(stream.ReadMultiByte(static_cast<int>(c.bytes.size()), c.encoding), c.text) << c.encoding;
+    }
+    ByteStream damaged;
+    damaged.WriteBytes(Bytes{'a', 0xFF, 0xC3});
+    EXPECT_EQ(damaged.ReadUTFBytes(3), "a\xEF\xBF\xBD\xEF\xBF\xBD") << "bytes that are no UTF-8 read as U+FFFD";
+    EXPECT_THROW(damaged.WriteMultiByte("x", "ebcdic"), Engine::ArgumentFailure);
+}
+
+} // namespace

@@ -159,6 +159,23 @@ TEST_F(TcpSockTest, CloseDropsAnOpenThatIsStillQueued)
     EXPECT_EQ(t.sock->readyState(), State::Closed);
 }
 
+TEST_F(TcpSockTest, AConnectRightAfterACloseDropsTheQueuedClose)
+{
+    ScriptedPeer peer({[](ScriptedPeer::Connection& c)
+                       {
+                           c.ReadToEnd();
+                       }});
+    Traced t;
+    t.sock->Connect("127.0.0.1", peer.port());
+    ASSERT_TRUE(RunUntil([&] { return t.sock->connected(); }));
+    t.sock->Close(true);
+    t.sock->Connect("127.0.0.1", peer.port());
+    ASSERT_TRUE(RunUntil([&] { return t.trace.size() >= 2; }));
+    RunFor(std::chrono::milliseconds(30));
+    EXPECT_EQ(t.trace, (std::vector<std::string>{"open", "open"})) << "the first connection's close is stale";
+    EXPECT_TRUE(t.sock->connected());
+}
+
 TEST_F(TcpSockTest, AResetFromThePeerClosesTheSocket)
 {
     ScriptedPeer peer({[](ScriptedPeer::Connection& c)
