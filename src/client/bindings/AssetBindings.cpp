@@ -1,0 +1,108 @@
+#include "client/assets/Assets.h"
+#include "client/assets/FileHelper.h"
+#include "client/bindings/BindCustom.h"
+#include "content/TextAsset.h"
+#include "lua/Class.h"
+#include "scene/Instantiate.h"
+
+namespace Velk::Bindings
+{
+namespace
+{
+using Engine::Lua::Overload;
+using Location = Assets::ResourceLocation;
+using ObjectLoaded = Engine::Callback<void(Engine::Ref<Engine::Object>)>;
+
+// A class table stands for its kind: a scene object (or none) for an object template, else the asset kind.
+Engine::Ref<Engine::Object> LoadAs(const std::string& path, const Engine::Lua::ClassType& type)
+{
+    if (!type.info || type.info->type == typeid(Engine::SceneObject))
+        return Assets::LoadAsset<Engine::SceneObject>(path);
+    return Assets::LoadAsset(path, type.info->type);
+}
+
+void LoadAsyncAs(const std::string& path, const Engine::Lua::ClassType& type, const ObjectLoaded& callback)
+{
+    const bool sceneObject = !type.info || type.info->type == typeid(Engine::SceneObject);
+    const std::type_index kind = sceneObject ? std::type_index(typeid(Engine::Template)) : type.info->type;
+    Assets::LoadAssetAsync(path, kind,
+                           [callback, sceneObject](const Engine::Ref<Engine::Asset>& asset)
+                           {
+                               Engine::Ref<Engine::Object> object = asset;
+                               if (sceneObject)
+                                   object = Assets::Part<Engine::SceneObject>(
+                                       std::dynamic_pointer_cast<Engine::Template>(asset));
+                               callback(object);
+                           });
+}
+
+Engine::SceneObject* InstantiateObject(const Engine::SceneObject* stored)
+{
+    return stored ? &Engine::Instantiate(*stored) : nullptr;
+}
+
+std::string AssetName(std::string& path, const Engine::Lua::ClassType& type)
+{
+    Assets::AssetArchiveAsyncRef* archive = nullptr;
+    std::optional<std::type_index> kind;
+    if (type.info)
+        kind = type.info->type;
+    return Assets::GetAssetName(path, archive, kind);
+}
+
+std::optional<std::string> ReadText(const std::string& path)
+{
+    return FileHelper::ReadString(path);
+}
+} // namespace
+
+void BindFileHelper(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<FileHelper>(state, "Velk.FileHelper")
+        .Method("ReadBytes", &FileHelper::ReadBytes)
+        .Method("ReadString", &ReadText)
+        .Method("WriteBytes", &FileHelper::WriteBytes)
+        .Method("WriteString", &FileHelper::WriteString)
+        .Method("Copy", &FileHelper::Copy)
+        .Method("Move", &FileHelper::Move)
+        .Method("PathCopy", &FileHelper::PathCopy)
+        .Method("PathMove", &FileHelper::PathMove);
+}
+
+void BindAssets(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<Engine::TextAsset, Engine::Object>(state, "Engine.TextAsset")
+        .Property(
+            "text", +[](const Engine::TextAsset& asset) { return std::string(asset.text()); })
+        .Property("bytes", &Engine::TextAsset::bytes);
+    Engine::Lua::Class<Assets>(state, "Velk.Assets")
+        .Property("inited", &Assets::inited, &Assets::SetInited)
+        .Property("decomp_progress", &Assets::decomp_progress, &Assets::SetDecompProgress)
+        .Property(
+            "basePath", +[] { return std::string(Assets::basePath); })
+        .Method("Initialize", &Assets::Initialize)
+        .Method("GetAssetName", &AssetName)
+        .Method("LoadBytes", &Assets::LoadBytes)
+        .Method("GetAudioPath", &Assets::GetAudioPath)
+        .Method("LoadAsset", &LoadAs)
+        .Method("LoadAssetAsync", &LoadAsyncAs)
+        .Method("InstantiateTemplate", Overload<const std::string&>(+[](const std::string& path) {
+                    return Assets::InstantiateTemplate(path);
+                }),
+                Overload<const Engine::SceneObject*>(&InstantiateObject))
+        .Method("LoadScene", &Assets::LoadScene)
+        .Method("UnloadAllAssets", &Assets::UnloadAllAssets)
+        .Method("UnloadUnusedAssets", &Assets::UnloadUnusedAssets)
+        .Method("UnloadUnusedAssetsAndGC", &Assets::UnloadUnusedAssetsAndGC)
+        .Method("CheckBundles", &Assets::CheckBundles)
+        .Method("GetUsedAssets", &Assets::GetUsedAssets)
+        .Method("AddUsedAsset", &Assets::AddUsedAsset);
+}
+
+void BindResourceLocation(Engine::Lua::State& state)
+{
+    Engine::Lua::Enum<Location>(state, "Velk.Assets.ResourceLocation",
+                                {{"Local", 0}, {"HotUpdate", 1}, {"PkgUpdate", 2}});
+}
+
+} // namespace Velk::Bindings
