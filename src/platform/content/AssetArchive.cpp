@@ -5,6 +5,7 @@
 #include "content/ResourceLoaders.h"
 
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <zip.h>
 
@@ -51,6 +52,10 @@ std::string ReadEntry(zip_t* zip, zip_uint64_t index, zip_uint64_t size)
 // Checks the whole file (directory and every entry's checksum) and takes its entries; `error` names the file.
 std::map<std::string, std::string> ReadArchive(const std::string& path, std::string& error)
 {
+    // libzip turns entry times into local time, and the C library resets its time zone on each such call without
+    // a lock of its own; one archive is read at a time.
+    static std::mutex reading;
+    const std::lock_guard lock(reading);
     std::map<std::string, std::string> entries;
     std::string bytes = ReadWholeFile(path, error);
     if (!error.empty())
@@ -248,13 +253,13 @@ void AssetArchive::Close(bool unloadAllLoadedObjects)
 }
 
 AssetArchive::Opening::Opening(std::string path)
-    : m_Path(std::move(path)), m_Reading(std::async(std::launch::async,
-                                                    [path = m_Path]
-                                                    {
-                                                        Result result;
-                                                        result.entries = ReadArchive(path, result.error);
-                                                        return result;
-                                                    }))
+    : m_Path(std::move(path)), m_Reading((std::async(std::launch::async,
+                                                     [path = m_Path]
+                                                     {
+                                                         Result result;
+                                                         result.entries = ReadArchive(path, result.error);
+                                                         return result;
+                                                     })))
 {
 }
 
