@@ -1,9 +1,13 @@
 #include "client/assets/Assets.h"
+#include "client/assets/AssetsFileAsync.h"
 #include "client/assets/FileHelper.h"
+#include "client/assets/SceneHelper.h"
+#include "client/assets/SceneObjectPool.h"
 #include "client/bindings/BindCustom.h"
 #include "content/TextAsset.h"
 #include "lua/Class.h"
 #include "scene/Instantiate.h"
+#include "scene/Scene.h"
 
 namespace Velk::Bindings
 {
@@ -48,6 +52,12 @@ std::string AssetName(std::string& path, const Engine::Lua::ClassType& type)
     if (type.info)
         kind = type.info->type;
     return Assets::GetAssetName(path, archive, kind);
+}
+
+Engine::Ref<Engine::Object> LoadFromArchive(Engine::AssetArchive& archive, const std::string& name,
+                                            const Engine::Lua::ClassType& type)
+{
+    return archive.Load(name, type.info ? type.info->type : std::type_index(typeid(Engine::Asset)));
 }
 
 std::optional<std::string> ReadText(const std::string& path)
@@ -103,6 +113,45 @@ void BindResourceLocation(Engine::Lua::State& state)
 {
     Engine::Lua::Enum<Location>(state, "Velk.Assets.ResourceLocation",
                                 {{"Local", 0}, {"HotUpdate", 1}, {"PkgUpdate", 2}});
+}
+
+void BindAssetsFileAsync(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<Engine::AssetArchive>(state, "Engine.AssetArchive")
+        .Property("path", &Engine::AssetArchive::path)
+        .Property("isOpen", &Engine::AssetArchive::isOpen)
+        .Method("Contains", &Engine::AssetArchive::Contains)
+        .Method("LoadAsset", &LoadFromArchive)
+        .Method("Close", &Engine::AssetArchive::Close);
+    Engine::Lua::Class<AssetsFileAsync>(state, "Velk.AssetsFileAsync")
+        .Property("processMax", &AssetsFileAsync::processMax, &AssetsFileAsync::SetProcessMax)
+        .Method("Init", &AssetsFileAsync::Init)
+        .Method("PushLoad", &AssetsFileAsync::PushLoad)
+        .Method("UpdateLoad", &AssetsFileAsync::UpdateLoad)
+        .Method("Clear", &AssetsFileAsync::Clear);
+}
+
+void BindSceneObjectPool(Engine::Lua::State& state)
+{
+    using Reset = SceneObjectPool::Reset;
+    Engine::Lua::Class<SceneObjectPool, Disposable>(state, "Velk.SceneObjectPool")
+        .Constructor<std::string>()
+        .Method("BorrowObject", Overload<const std::string&>(&SceneObjectPool::BorrowObject),
+                Overload<const std::string&, const Reset&>(&SceneObjectPool::BorrowObject))
+        .Method("ReturnObject", &SceneObjectPool::ReturnObject);
+}
+
+void BindSceneHelper(Engine::Lua::State& state)
+{
+    using Completed = SceneHelper::Completed;
+    Engine::Lua::Class<SceneHelper>(state, "Velk.SceneHelper")
+        .Method(
+            "GetActiveScene", +[] { return SceneHelper::GetActiveScene().name(); })
+        .Method("LoadScene", Overload<const std::string&, const Completed&>(&SceneHelper::LoadScene),
+                Overload<const std::string&, bool, const Completed&>(&SceneHelper::LoadScene))
+        .Method("LoadSceneAsync", Overload<const std::string&, const Completed&>(&SceneHelper::LoadSceneAsync),
+                Overload<const std::string&, bool, const Completed&>(&SceneHelper::LoadSceneAsync))
+        .Method("IsSceneLoaded", &SceneHelper::IsSceneLoaded);
 }
 
 } // namespace Velk::Bindings

@@ -3,6 +3,7 @@
 std::vector<Engine::Lua::RegistrationLists::Action> BindCustom::GetBindList()
 {
     using namespace Velk::Bindings;
-    return {&BindDisposable, &BindScheduler,  &BindSchedulerProxy, &BindVelkHelper,
-            &BindTimeHelper, &BindFileHelper, &BindAssets,         &BindResourceLocation};
+    return {&BindDisposable,      &BindScheduler,       &BindSchedulerProxy, &BindVelkHelper,
+            &BindTimeHelper,      &BindFileHelper,      &BindAssets,         &BindResourceLocation,
+            &BindAssetsFileAsync, &BindSceneObjectPool, &BindSceneHelper};
 }

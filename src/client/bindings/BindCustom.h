@@ -22,4 +22,7 @@ void BindTimeHelper(Engine::Lua::State& state);
 void BindFileHelper(Engine::Lua::State& state);
 void BindAssets(Engine::Lua::State& state);
 void BindResourceLocation(Engine::Lua::State& state);
+void BindAssetsFileAsync(Engine::Lua::State& state);
+void BindSceneObjectPool(Engine::Lua::State& state);
+void BindSceneHelper(Engine::Lua::State& state);
 } // namespace Velk::Bindings
