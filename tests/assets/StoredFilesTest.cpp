@@ -68,9 +68,12 @@ TEST_F(StoredFiles, RecordsAreReadExactly)
 {
     Packaged("c.bin", "C");
     Packaged("d.bin", "D");
-    // A carriage return belongs to the flag: "0\r" is not "0", so c.bin is copied. Bad records are skipped.
+    // A carriage return belongs to the flag: "0\r" is not "0", so c.bin is copied. Bad records are skipped
+    // with an error naming the index; empty ones quietly.
     Index("c.bin,h4,0\r\nbad line\n,,\nd.bin,h5\n\nd.bin,h5,0\n");
+    log.Expect("TkPkgAssets.dat: the record 'bad line'");
     log.Expect("TkPkgAssets.dat: the entry ''"); // three fields, but an empty name
+    log.Expect("TkPkgAssets.dat: the record 'd.bin,h5'");
     ASSERT_TRUE(StartStore());
     EXPECT_EQ(Stored("c.bin"), AssetsFolder() + "/c-h4.bin");
     EXPECT_EQ(Copy("c-h4.bin"), "C");

@@ -33,12 +33,19 @@ std::vector<std::string> Split(const std::string& text, char separator)
     }
 }
 
-// Three fields, or nothing; a name or hash that would lead out of the assets folder is refused with an error.
+// Three fields, or nothing; a record of another shape, or a name or hash that would lead out of the assets folder,
+// is refused with an error.
 std::optional<Record> ReadRecord(const std::string& line, const std::string& file, Messages& errors)
 {
-    const auto fields = Split(line, ',');
-    if (line.empty() || fields.size() != 3)
+    if (line.empty())
         return std::nullopt;
+    const auto fields = Split(line, ',');
+    // A record cut short or run together is damage worth reporting; the rest of the index still counts.
+    if (fields.size() != 3)
+    {
+        errors.push_back(fmt::format("{}: the record '{}' does not have three fields; skipped", file, line));
+        return std::nullopt;
+    }
     Record record{fields[0], fields[1], fields[2]};
     if (!StaysInside(record.name) || record.hash.find('/') != std::string::npos ||
         record.hash.find('\\') != std::string::npos || record.hash.find('\0') != std::string::npos)
