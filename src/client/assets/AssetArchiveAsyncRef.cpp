@@ -131,13 +131,18 @@ bool Assets::AssetArchiveAsyncRef::HasLiveAsset()
     return !m_Loaded.empty();
 }
 
+bool Assets::AssetArchiveAsyncRef::NamesScene(const std::string& listed, const std::string& name)
+{
+    return listed == name || listed == name + ".scene" || Engine::Asset::NameOf(listed) == name;
+}
+
 bool Assets::AssetArchiveAsyncRef::SceneOfThisArchiveLoaded() const
 {
     for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i)
     {
         const Engine::Scene& scene = Engine::SceneManager::GetSceneAt(i);
         for (const std::string& listed : m_Bundle.scenes)
-            if (listed == scene.name() || listed == scene.path())
+            if (NamesScene(listed, scene.name()) || NamesScene(listed, scene.path()))
                 return true;
     }
     return false;

@@ -58,6 +58,9 @@ public:
 
     void CheckResLeak();
 
+    /// Whether the scene listed in a manifest (a path with ".scene") is the one a scene name or path stands for.
+    static bool NamesScene(const std::string& listed, const std::string& name);
+
 private:
     void OpenNow();
     void AssignArchive();

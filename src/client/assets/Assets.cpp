@@ -32,19 +32,29 @@ void RegisterTypes()
     (void)registered;
 }
 
-// The scene file in an open manifest archive, by scene name or path.
+// The scene file of a manifest archive, by scene name or path; the archive is opened (and held for the direct
+// use, which a loaded scene of it keeps) when it is not open yet. Else a built-in scene file.
 Engine::Ref<Engine::SceneFile> FindSceneFile(const std::string& name)
 {
     for (const auto& bundle : Get().bundles)
-    {
-        if (!bundle->archive())
-            continue;
-        for (const std::string& entry : bundle->archive()->names())
-            if (entry.ends_with(".scene") &&
-                (entry == name || entry == name + ".scene" || Engine::Asset::NameOf(entry) == name))
-                return std::dynamic_pointer_cast<Engine::SceneFile>(
-                    bundle->archive()->Load(entry, typeid(Engine::SceneFile)));
-    }
+        for (const std::string& scene : bundle->bundle().scenes)
+        {
+            if (!Assets::AssetArchiveAsyncRef::NamesScene(scene, name))
+                continue;
+            try
+            {
+                bundle->Ref(true, false, 0);
+            }
+            catch (const Engine::Failure& failure)
+            {
+                Engine::Log::Error(failure.Message());
+                return nullptr;
+            }
+            if (!bundle->archive())
+                return nullptr;
+            return std::dynamic_pointer_cast<Engine::SceneFile>(
+                bundle->archive()->Load(scene, typeid(Engine::SceneFile)));
+        }
     return Engine::Resources::Load<Engine::SceneFile>(name);
 }
 
