@@ -1,5 +1,6 @@
 #include "AssetsFixture.h"
 #include "client/assets/AssetArchiveAsyncRef.h"
+#include "client/assets/AssetsFileAsync.h"
 #include "client/bindings/BindCustom.h"
 #include "content/AssetArchive.h"
 #include "exports/EngineBindings.h"
@@ -99,5 +100,29 @@ TEST_F(AssetsFromLua, AThousandRoundsLeaveNothingOpen)
         ASSERT_EQ(Assets::openArchiveCount(), 0) << "round " << round;
     }
     EXPECT_EQ(Engine::AssetArchive::openCount(), 0);
+}
+
+TEST_F(AssetsFromLua, TheHelpersAnswerScripts)
+{
+    temp.Write("package/resources/UI/Item.prefab", R"({ "name": "Item" })");
+    const std::string file = temp / "notes/a.txt";
+    Run("Velk.FileHelper.WriteString('" + file + "', 'hello') copied = '" + file +
+        ".copy'"
+        " Velk.FileHelper.Copy('" +
+        file + "', copied)");
+    EXPECT_EQ(Eval("Velk.FileHelper.ReadString(copied)"), "hello");
+    EXPECT_EQ(Eval("Velk.FileHelper.ReadString(copied .. '.none')"), "nil");
+    EXPECT_EQ(Eval("#Velk.FileHelper.ReadBytes('" + file + "')"), "8") << "the mark and the text";
+
+    EXPECT_EQ(Eval("Velk.AssetsFileAsync.processMax"), "15");
+    Run("Velk.AssetsFileAsync.processMax = 2");
+    EXPECT_EQ(AssetsFileAsync::processMax(), 2);
+
+    Run("pool = Velk.SceneObjectPool('items') item = pool:BorrowObject('UI/Item') pool:ReturnObject(item)");
+    EXPECT_EQ(Eval("pool:BorrowObject('UI/Item') == item"), "true");
+    Run("pool:Dispose()");
+    EXPECT_EQ(Eval("Velk.SceneHelper.IsSceneLoaded('nowhere')"), "false");
+    Run("Velk.Assets.AddUsedAsset('UI/Item')");
+    EXPECT_EQ(Eval("Velk.Assets.GetUsedAssets().Count"), "0");
 }
 } // namespace

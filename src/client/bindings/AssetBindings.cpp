@@ -105,7 +105,13 @@ void BindAssets(Engine::Lua::State& state)
         .Method("UnloadUnusedAssets", &Assets::UnloadUnusedAssets)
         .Method("UnloadUnusedAssetsAndGC", &Assets::UnloadUnusedAssetsAndGC)
         .Method("CheckBundles", &Assets::CheckBundles)
-        .Method("GetUsedAssets", &Assets::GetUsedAssets)
+        .Method(
+            "GetUsedAssets",
+            +[]
+            {
+                const auto& used = Assets::GetUsedAssets();
+                return std::vector<std::string>(used.begin(), used.end());
+            })
         .Method("AddUsedAsset", &Assets::AddUsedAsset);
 }
 
