@@ -4,6 +4,8 @@
 #include "content/ArchiveWriter.h"
 #include "content/AssetArchive.h"
 #include "content/TextAsset.h"
+#include "scene/ComponentType.h"
+#include "scene/Fields.h"
 #include "scene/Instantiate.h"
 #include "scene/SceneObject.h"
 #include "scene/Template.h"
@@ -19,6 +21,14 @@ using testing::ElementsAre;
 
 namespace
 {
+/// A component whose field names an asset, maybe in another archive.
+class TextHolder : public Engine::Component
+{
+public:
+    Ref<TextAsset> m_Text;
+    static void Describe(Engine::Fields<TextHolder>& fields) { fields.Add("m_Text", &TextHolder::m_Text); }
+};
+
 class AssetsStore : public Testing::AssetsFixture
 {
 protected:
@@ -39,6 +49,29 @@ protected:
     }
     Assets::AssetArchiveAsyncRef& Archive(const std::string& name) { return *Assets::FindArchive(name); }
 };
+
+TEST_F(AssetsStore, FieldsReferToAssetsInOtherArchivesAndCyclesAreReported)
+{
+    static const bool registered = (Engine::ComponentTypes::Register<TextHolder>("TextHolder"), true);
+    (void)registered;
+    Content("assets/common/Text/shared.bytes", "shared text");
+    Content(
+        "assets/ui/UI/Sign.prefab",
+        R"({ "name": "Sign", "components": [ { "TextHolder": { "m_Text": { "asset": "Text/shared.bytes" } } } ] })");
+    Content("assets/ui/UI/Loop.prefab",
+            R"({ "name": "Loop", "components": [ { "TextHolder": { "m_Text": { "asset": "UI/Loop.prefab" } } } ] })");
+    Content("assets/ui.depends", "common\n");
+    Pack();
+    ASSERT_TRUE(StartStore());
+    auto sign = Assets::LoadAsset<Template>("UI/Sign");
+    ASSERT_TRUE(sign);
+    ASSERT_TRUE(sign->root().GetComponent<TextHolder>()->m_Text);
+    EXPECT_EQ(sign->root().GetComponent<TextHolder>()->m_Text->text(), "shared text");
+    EXPECT_EQ(sign->root().GetComponent<TextHolder>()->m_Text, Assets::LoadAsset<TextAsset>("Text/shared"));
+
+    log.Expect("UI/Loop.prefab");
+    EXPECT_FALSE(Assets::LoadAsset<Template>("UI/Loop"));
+}
 
 TEST_F(AssetsStore, IsReadyBeforeAnyInitialize)
 {

@@ -10,6 +10,7 @@
 #include "content/Resources.h"
 #include "content/SceneFile.h"
 #include "content/TextAsset.h"
+#include "scene/AssetResolver.h"
 #include "scene/ComponentType.h"
 #include "scene/Scene.h"
 #include "scene/SceneManager.h"
@@ -97,6 +98,9 @@ State::State()
     Engine::SceneManager::sceneLoaded().Add(onSceneLoaded);
     Engine::SceneManager::sceneUnloaded().Add(onSceneUnloaded);
     Engine::SceneManager::SetSource(&SceneSource);
+    // Stored fields that name an asset find it where a script would: in the archives, else the built-ins.
+    Engine::AssetResolver::Set([](const std::string& path, std::type_index type)
+                               { return Assets::LoadAsset(path, type); });
     behaviour = &VelkHelper::CreateModule<Assets::AssetsBehaviour>();
 }
 
@@ -107,6 +111,8 @@ State::~State()
     Engine::SceneManager::sceneLoaded().Remove(onSceneLoaded);
     Engine::SceneManager::sceneUnloaded().Remove(onSceneUnloaded);
     Engine::SceneManager::SetSource(nullptr);
+    Engine::AssetResolver::Set([](const std::string& path, std::type_index type)
+                               { return Engine::Resources::LoadOrThrow(path, type); });
 }
 
 void State::StopWorker()
@@ -243,6 +249,8 @@ void Assets::Initialize(ResourceLocation location)
     State& state = Get();
     state.StopWorker();
     state.inited = false;
+    if (!state.behaviour)
+        state.behaviour = &VelkHelper::CreateModule<AssetsBehaviour>();
     UnloadAllAssets();
     state.stored.clear();
     state.assets.clear();

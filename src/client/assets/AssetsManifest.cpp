@@ -79,8 +79,8 @@ AssetsManifest::Bundle ReadBundle(const Json& json, std::size_t position, std::s
     const std::string where = "bundle " + std::to_string(position);
     AssetsManifest::Bundle bundle;
     bundle.name = As<std::string>(Member(json, "name", where, fileName), where + " name", fileName);
-    if (bundle.name.empty() || bundle.name.find('/') != std::string::npos)
-        Fail(fileName, where + " has an empty name or one with a folder");
+    if (bundle.name.empty())
+        Fail(fileName, where + " has an empty name");
     for (const Json& asset : As<Json::array_t>(Member(json, "assets", where, fileName), where, fileName))
     {
         AssetsManifest::Asset entry;

@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "content/ResourceLoaders.h"
 
+#include <algorithm>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -209,12 +210,16 @@ Ref<Asset> AssetArchive::Load(const std::string& name, std::type_index type)
             return asset;
         m_Loaded.erase(found);
     }
+    // An entry whose references lead back to itself would load for ever.
+    if (std::find(m_Loading.begin(), m_Loading.end(), key) != m_Loading.end())
+        throw FormatFailure(m_Path + ":" + name + ": leads back to itself through the assets it refers to");
+    m_Loading.push_back(key);
+    Ref<Asset> asset;
     try
     {
-        Ref<Asset> asset = loader->load(*bytes, m_Path + ":" + name);
+        asset = loader->load(*bytes, m_Path + ":" + name);
         if (asset)
             m_Loaded[key] = asset;
-        return asset;
     }
     catch (const Failure& failure)
     {
@@ -224,7 +229,8 @@ Ref<Asset> AssetArchive::Load(const std::string& name, std::type_index type)
     {
         Log::Error("{}:{}: {}", m_Path, name, failure.what());
     }
-    return nullptr;
+    m_Loading.erase(std::find(m_Loading.begin(), m_Loading.end(), key));
+    return asset;
 }
 
 std::vector<Ref<Asset>> AssetArchive::LoadAll(std::type_index type)

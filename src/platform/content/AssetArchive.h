@@ -41,7 +41,8 @@ public:
     /// Every entry name, sorted.
     std::vector<std::string> names() const;
 
-    /// The asset named, of kind `type`, or null (also once closed).
+    /// The asset named, of kind `type`, or null (also once closed). An entry that refers back to itself, through
+    /// other assets, is a format failure.
     Ref<Asset> Load(const std::string& name, std::type_index type);
     /// Every entry that reads as `type`, skipping those that belong to another kind by extension.
     std::vector<Ref<Asset>> LoadAll(std::type_index type);
@@ -62,6 +63,7 @@ private:
     std::string m_Path;
     Entries m_Entries;
     std::map<std::pair<std::string, std::type_index>, WeakRef<Asset>> m_Loaded;
+    std::vector<std::pair<std::string, std::type_index>> m_Loading; // entries being read now
     bool m_Open = true;
 
     friend class Opening;
