@@ -3,6 +3,7 @@
 #include "base/Failure.h"
 #include "native/TempFolder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <random>
@@ -68,9 +69,8 @@ TEST(CompressionTest, EveryFormRoundTripsSlicesAndEmptyInput)
         EXPECT_EQ(Compression::Uncompress(packed, algorithm), Bytes(data.begin() + 100, data.begin() + 5100));
         EXPECT_EQ(Compression::Uncompress(Compression::Compress(Bytes{}, algorithm), algorithm), Bytes{});
 
-        Bytes framed = {1, 2, 3};
-        framed.insert(framed.end(), packed.begin(), packed.end());
-        framed.push_back(9);
+        Bytes framed(packed.size() + 4, 9);
+        std::copy(packed.begin(), packed.end(), framed.begin() + 3);
         EXPECT_EQ(Compression::Uncompress(&framed, 3, static_cast<int>(packed.size()), algorithm).size(), 5000u);
     }
 }
