@@ -1,7 +1,11 @@
 #include "content/AssetArchive.h"
 
 #include "content/ArchiveWriter.h"
+#include "content/DataAsset.h"
+#include "content/SceneFile.h"
 #include "content/TextAsset.h"
+#include "scene/ComponentType.h"
+#include "scene/Fields.h"
 #include "scene/SceneObject.h"
 #include "scene/Template.h"
 #include "support/PlayerFixture.h"
@@ -20,6 +24,10 @@ using testing::HasSubstr;
 
 namespace
 {
+class Absent : public Engine::Component
+{
+};
+
 class AssetArchiveTest : public Testing::PlayerFixture
 {
 protected:
@@ -71,6 +79,31 @@ TEST_F(AssetArchiveTest, LoadsAssetsByNameAndKindAndSharesThemWhileHeld)
     log.Expect("UI/Broken.prefab");
     EXPECT_FALSE(archive->Load("UI/Broken.prefab", typeid(Template)));
     EXPECT_EQ(archive->LoadAll(typeid(TextAsset)).size(), 1u);
+}
+
+/// A record kept in a data asset.
+class Tuning : public Engine::Component
+{
+public:
+    float speed = 0;
+    static void Describe(Engine::Fields<Tuning>& fields) { fields.Add("speed", &Tuning::speed); }
+};
+
+TEST_F(AssetArchiveTest, DataAssetsAndScenesReadTheTemplateForm)
+{
+    static const bool registered = (Engine::ComponentTypes::Register<Tuning>("Tuning"), true);
+    (void)registered;
+    auto archive = AssetArchive::Open(
+        Write("d.awb", {{"Data/tuning.asset", R"({ "components": [ { "Tuning": { "speed": 2.5 } } ] })"},
+                        {"Levels/Town.scene", R"({ "name": "Square" })"}}));
+    auto data = std::dynamic_pointer_cast<Engine::DataAsset>(archive->Load("Data/tuning.asset", typeid(Engine::Asset)));
+    ASSERT_TRUE(data);
+    ASSERT_TRUE(data->Get<Tuning>());
+    EXPECT_EQ(data->Get<Tuning>()->speed, 2.5f);
+    EXPECT_FALSE(data->Get<Absent>());
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<Engine::SceneFile>(archive->Load("Levels/Town.scene", typeid(Engine::Asset))));
+    EXPECT_EQ(archive->LoadAll(typeid(Engine::DataAsset)).size(), 1u);
 }
 
 TEST_F(AssetArchiveTest, ClosingWithOrWithoutTheLoadedObjects)
