@@ -193,8 +193,11 @@ Engine::Routine Assets::AssetArchiveAsyncRef::LoadAssetAsync(std::string path, s
     ++m_nRef;
     ++m_Busy;
     const int generation = m_Generation;
-    while (!isArchiveLoaded() && !failed())
+    // An archive load completes in a later frame, however fast the file opens, so that a caller can always cancel
+    // it and loads asked for in one frame share one read.
+    do
         co_await Engine::NextFrame();
+    while (!isArchiveLoaded() && !failed());
     if (!failed())
         asset = LoadFromArchive(path, assetName, type);
     if (generation == m_Generation)
