@@ -3,5 +3,7 @@
 std::vector<Engine::Lua::RegistrationLists::Action> BindCustom::GetBindList()
 {
     using namespace Velk::Bindings;
-    return {&BindDisposable, &BindScheduler, &BindSchedulerProxy, &BindVelkHelper, &BindTimeHelper};
+    return {&BindDisposable,      &BindScheduler,       &BindSchedulerProxy, &BindVelkHelper,
+            &BindTimeHelper,      &BindFileHelper,      &BindAssets,         &BindResourceLocation,
+            &BindAssetsFileAsync, &BindSceneObjectPool, &BindSceneHelper};
 }

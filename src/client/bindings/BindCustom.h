@@ -19,4 +19,10 @@ void BindScheduler(Engine::Lua::State& state);
 void BindSchedulerProxy(Engine::Lua::State& state);
 void BindVelkHelper(Engine::Lua::State& state);
 void BindTimeHelper(Engine::Lua::State& state);
+void BindFileHelper(Engine::Lua::State& state);
+void BindAssets(Engine::Lua::State& state);
+void BindResourceLocation(Engine::Lua::State& state);
+void BindAssetsFileAsync(Engine::Lua::State& state);
+void BindSceneObjectPool(Engine::Lua::State& state);
+void BindSceneHelper(Engine::Lua::State& state);
 } // namespace Velk::Bindings

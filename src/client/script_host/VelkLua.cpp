@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/Services.h"
 #include "client/app/VelkHelper.h"
+#include "client/assets/Assets.h"
 #include "client/script_host/LuaNative.h"
 #include "client/script_host/ScriptRegistration.h"
 #include "content/Resources.h"
@@ -296,6 +297,9 @@ std::optional<std::string> VelkLua::LoadFile(const std::string& moduleName)
 
 std::optional<std::string> VelkLua::LoadBytes(const std::string& path)
 {
+    // A stored copy (downloaded or copied from the package) wins over the built-in module.
+    if (auto stored = Assets::LoadBytes(rootPath() + "/" + path + ".bytes"))
+        return stored;
     auto asset = Engine::Resources::Load<Engine::TextAsset>(path);
     if (!asset)
         return std::nullopt;

@@ -1,6 +1,8 @@
 #include "content/ResourceLoaders.h"
 
 #include "base/Failure.h"
+#include "content/DataAsset.h"
+#include "content/SceneFile.h"
 #include "content/TextAsset.h"
 #include "scene/Template.h"
 
@@ -28,6 +30,20 @@ std::deque<ResourceLoader>& Table()
                             [](std::string bytes, const std::string& fileName) -> Ref<Asset>
                             {
                                 return Template::Read(bytes, fileName);
+                            }});
+        builtins.push_back({typeid(DataAsset),
+                            "data",
+                            {".asset"},
+                            [](std::string bytes, const std::string& fileName) -> Ref<Asset>
+                            {
+                                return DataAsset::Read(bytes, fileName);
+                            }});
+        builtins.push_back({typeid(SceneFile),
+                            "scene",
+                            {".scene"},
+                            [](std::string bytes, const std::string& fileName) -> Ref<Asset>
+                            {
+                                return SceneFile::Read(bytes, fileName);
                             }});
         return builtins;
     }();

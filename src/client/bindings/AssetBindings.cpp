@@ -1,0 +1,163 @@
+#include "client/assets/Assets.h"
+#include "client/assets/AssetsFileAsync.h"
+#include "client/assets/FileHelper.h"
+#include "client/assets/SceneHelper.h"
+#include "client/assets/SceneObjectPool.h"
+#include "client/bindings/BindCustom.h"
+#include "content/TextAsset.h"
+#include "lua/Class.h"
+#include "scene/Instantiate.h"
+#include "scene/Scene.h"
+
+namespace Velk::Bindings
+{
+namespace
+{
+using Engine::Lua::Overload;
+using Location = Assets::ResourceLocation;
+using ObjectLoaded = Engine::Callback<void(Engine::Ref<Engine::Object>)>;
+
+// A class table stands for its kind: a scene object (or none) for an object template, else the asset kind.
+Engine::Ref<Engine::Object> LoadAs(const std::string& path, const Engine::Lua::ClassType& type)
+{
+    if (!type.info || type.info->type == typeid(Engine::SceneObject))
+        return Assets::LoadAsset<Engine::SceneObject>(path);
+    return Assets::LoadAsset(path, type.info->type);
+}
+
+void LoadAsyncAs(const std::string& path, const Engine::Lua::ClassType& type, const ObjectLoaded& callback)
+{
+    const bool sceneObject = !type.info || type.info->type == typeid(Engine::SceneObject);
+    const std::type_index kind = sceneObject ? std::type_index(typeid(Engine::Template)) : type.info->type;
+    Assets::LoadAssetAsync(path, kind,
+                           [callback, sceneObject](const Engine::Ref<Engine::Asset>& asset)
+                           {
+                               Engine::Ref<Engine::Object> object = asset;
+                               if (sceneObject)
+                                   object = Assets::Part<Engine::SceneObject>(
+                                       std::dynamic_pointer_cast<Engine::Template>(asset));
+                               callback(object);
+                           });
+}
+
+Engine::SceneObject* InstantiateObject(const Engine::SceneObject* stored)
+{
+    return stored ? &Engine::Instantiate(*stored) : nullptr;
+}
+
+std::string AssetName(std::string& path, const Engine::Lua::ClassType& type)
+{
+    Assets::AssetArchiveAsyncRef* archive = nullptr;
+    std::optional<std::type_index> kind;
+    if (type.info)
+        kind = type.info->type;
+    return Assets::GetAssetName(path, archive, kind);
+}
+
+Engine::Ref<Engine::Object> LoadFromArchive(Engine::AssetArchive& archive, const std::string& name,
+                                            const Engine::Lua::ClassType& type)
+{
+    return archive.Load(name, type.info ? type.info->type : std::type_index(typeid(Engine::Asset)));
+}
+
+std::optional<std::string> ReadText(const std::string& path)
+{
+    return FileHelper::ReadString(path);
+}
+} // namespace
+
+void BindFileHelper(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<FileHelper>(state, "Velk.FileHelper")
+        .Method("ReadBytes", &FileHelper::ReadBytes)
+        .Method("ReadString", &ReadText)
+        .Method("WriteBytes", &FileHelper::WriteBytes)
+        .Method("WriteString", &FileHelper::WriteString)
+        .Method("Copy", &FileHelper::Copy)
+        .Method("Move", &FileHelper::Move)
+        .Method("PathCopy", &FileHelper::PathCopy)
+        .Method("PathMove", &FileHelper::PathMove);
+}
+
+void BindAssets(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<Engine::TextAsset, Engine::Object>(state, "Engine.TextAsset")
+        .Property(
+            "text", +[](const Engine::TextAsset& asset) { return std::string(asset.text()); })
+        .Property("bytes", &Engine::TextAsset::bytes);
+    Engine::Lua::Class<Assets>(state, "Velk.Assets")
+        .Property("inited", &Assets::inited, &Assets::SetInited)
+        .Property("decomp_progress", &Assets::decomp_progress, &Assets::SetDecompProgress)
+        .Property(
+            "basePath", +[] { return std::string(Assets::basePath); })
+        .Method("Initialize", &Assets::Initialize)
+        .Method("GetAssetName", &AssetName)
+        .Method("LoadBytes", &Assets::LoadBytes)
+        .Method("GetAudioPath", &Assets::GetAudioPath)
+        .Method("LoadAsset", &LoadAs)
+        .Method("LoadAssetAsync", &LoadAsyncAs)
+        .Method("InstantiateTemplate", Overload<const std::string&>(+[](const std::string& path) {
+                    return Assets::InstantiateTemplate(path);
+                }),
+                Overload<const Engine::SceneObject*>(&InstantiateObject))
+        .Method("LoadScene", &Assets::LoadScene)
+        .Method("UnloadAllAssets", &Assets::UnloadAllAssets)
+        .Method("UnloadUnusedAssets", &Assets::UnloadUnusedAssets)
+        .Method("UnloadUnusedAssetsAndGC", &Assets::UnloadUnusedAssetsAndGC)
+        .Method("CheckBundles", &Assets::CheckBundles)
+        .Method(
+            "GetUsedAssets",
+            +[]
+            {
+                const auto& used = Assets::GetUsedAssets();
+                return std::vector<std::string>(used.begin(), used.end());
+            })
+        .Method("AddUsedAsset", &Assets::AddUsedAsset);
+}
+
+void BindResourceLocation(Engine::Lua::State& state)
+{
+    Engine::Lua::Enum<Location>(state, "Velk.Assets.ResourceLocation",
+                                {{"Local", 0}, {"HotUpdate", 1}, {"PkgUpdate", 2}});
+}
+
+void BindAssetsFileAsync(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<Engine::AssetArchive>(state, "Engine.AssetArchive")
+        .Property("path", &Engine::AssetArchive::path)
+        .Property("isOpen", &Engine::AssetArchive::isOpen)
+        .Method("Contains", &Engine::AssetArchive::Contains)
+        .Method("LoadAsset", &LoadFromArchive)
+        .Method("Close", &Engine::AssetArchive::Close);
+    Engine::Lua::Class<AssetsFileAsync>(state, "Velk.AssetsFileAsync")
+        .Property("processMax", &AssetsFileAsync::processMax, &AssetsFileAsync::SetProcessMax)
+        .Method("Init", &AssetsFileAsync::Init)
+        .Method("PushLoad", &AssetsFileAsync::PushLoad)
+        .Method("UpdateLoad", &AssetsFileAsync::UpdateLoad)
+        .Method("Clear", &AssetsFileAsync::Clear);
+}
+
+void BindSceneObjectPool(Engine::Lua::State& state)
+{
+    using Reset = SceneObjectPool::Reset;
+    Engine::Lua::Class<SceneObjectPool, Disposable>(state, "Velk.SceneObjectPool")
+        .Constructor<std::string>()
+        .Method("BorrowObject", Overload<const std::string&>(&SceneObjectPool::BorrowObject),
+                Overload<const std::string&, const Reset&>(&SceneObjectPool::BorrowObject))
+        .Method("ReturnObject", &SceneObjectPool::ReturnObject);
+}
+
+void BindSceneHelper(Engine::Lua::State& state)
+{
+    using Completed = SceneHelper::Completed;
+    Engine::Lua::Class<SceneHelper>(state, "Velk.SceneHelper")
+        .Method(
+            "GetActiveScene", +[] { return SceneHelper::GetActiveScene().name(); })
+        .Method("LoadScene", Overload<const std::string&, const Completed&>(&SceneHelper::LoadScene),
+                Overload<const std::string&, bool, const Completed&>(&SceneHelper::LoadScene))
+        .Method("LoadSceneAsync", Overload<const std::string&, const Completed&>(&SceneHelper::LoadSceneAsync),
+                Overload<const std::string&, bool, const Completed&>(&SceneHelper::LoadSceneAsync))
+        .Method("IsSceneLoaded", &SceneHelper::IsSceneLoaded);
+}
+
+} // namespace Velk::Bindings

@@ -1,0 +1,278 @@
+#include "AssetsFixture.h"
+#include "client/assets/AssetArchiveAsyncRef.h"
+#include "client/assets/TemplateObject.h"
+#include "content/ArchiveWriter.h"
+#include "content/AssetArchive.h"
+#include "content/TextAsset.h"
+#include "scene/ComponentType.h"
+#include "scene/Fields.h"
+#include "scene/Instantiate.h"
+#include "scene/SceneObject.h"
+#include "scene/Template.h"
+#include "scene/World.h"
+
+#include <filesystem>
+#include <gmock/gmock.h>
+
+using Engine::Ref;
+using Engine::Template;
+using Engine::TextAsset;
+using testing::ElementsAre;
+
+namespace
+{
+/// A component whose field names an asset, maybe in another archive.
+class TextHolder : public Engine::Component
+{
+public:
+    Ref<TextAsset> m_Text;
+    static void Describe(Engine::Fields<TextHolder>& fields) { fields.Add("m_Text", &TextHolder::m_Text); }
+};
+
+class AssetsStore : public Testing::AssetsFixture
+{
+protected:
+    void StandardContent()
+    {
+        Content("package.json", "{}");
+        Content("assets/common/Text/shared.bytes", "shared text");
+        Content("assets/ui/UI/Bag.prefab", R"({ "name": "Bag", "children": [ { "name": "Close" } ] })");
+        Content("assets/ui/Text/note.bytes", "a note");
+        Content("assets/ui.depends", "common\n");
+        Content("raw/Scripts_Lua/Util.lua.bytes", "return 7");
+        Pack();
+    }
+    std::string Text(const std::string& path)
+    {
+        auto text = Assets::LoadAsset<TextAsset>(path);
+        return text ? std::string(text->text()) : "(none)";
+    }
+    Assets::AssetArchiveAsyncRef& Archive(const std::string& name) { return *Assets::FindArchive(name); }
+};
+
+TEST_F(AssetsStore, FieldsReferToAssetsInOtherArchivesAndCyclesAreReported)
+{
+    static const bool registered = (Engine::ComponentTypes::Register<TextHolder>("TextHolder"), true);
+    (void)registered;
+    Content("assets/common/Text/shared.bytes", "shared text");
+    Content(
+        "assets/ui/UI/Sign.prefab",
+        R"({ "name": "Sign", "components": [ { "TextHolder": { "m_Text": { "asset": "Text/shared.bytes" } } } ] })");
+    Content("assets/ui/UI/Loop.prefab",
+            R"({ "name": "Loop", "components": [ { "TextHolder": { "m_Text": { "asset": "UI/Loop.prefab" } } } ] })");
+    Content("assets/ui.depends", "common\n");
+    Pack();
+    ASSERT_TRUE(StartStore());
+    auto sign = Assets::LoadAsset<Template>("UI/Sign");
+    ASSERT_TRUE(sign);
+    ASSERT_TRUE(sign->root().GetComponent<TextHolder>()->m_Text);
+    EXPECT_EQ(sign->root().GetComponent<TextHolder>()->m_Text->text(), "shared text");
+    EXPECT_EQ(sign->root().GetComponent<TextHolder>()->m_Text, Assets::LoadAsset<TextAsset>("Text/shared"));
+
+    log.Expect("UI/Loop.prefab");
+    EXPECT_FALSE(Assets::LoadAsset<Template>("UI/Loop"));
+}
+
+TEST_F(AssetsStore, IsReadyBeforeAnyInitialize)
+{
+    EXPECT_TRUE(Assets::inited());
+    EXPECT_EQ(Assets::decomp_progress(), 0.0f);
+}
+
+TEST_F(AssetsStore, PathsResolveToArchivesAndAssetNames)
+{
+    StandardContent();
+    ASSERT_TRUE(StartStore());
+    struct Case
+    {
+        std::string path;
+        std::optional<std::type_index> type;
+        std::string full, name, archive;
+    };
+    const Case cases[] = {
+        {"UI/Bag", typeid(Template), "UI/Bag.prefab", "UI/Bag.prefab", "ui.awb"},
+        {"UI/Bag", typeid(Engine::SceneObject), "UI/Bag.prefab", "UI/Bag.prefab", "ui.awb"},
+        {"Text/note", typeid(TextAsset), "Text/note.bytes", "Text/note.bytes", "ui.awb"},
+        {"UI/panel.old", typeid(TextAsset), "UI/panel.old", "UI/panel.old", ""},
+        {"Text/shared.bytes", std::nullopt, "Text/shared.bytes", "Text/shared.bytes", "common.awb"},
+    };
+    for (const Case& c : cases)
+    {
+        std::string path = c.path;
+        Assets::AssetArchiveAsyncRef* archive = nullptr;
+        EXPECT_EQ(Assets::GetAssetName(path, archive, c.type), c.name) << c.path;
+        EXPECT_EQ(path, c.full);
+        EXPECT_EQ(archive ? archive->name() : "", c.archive) << c.path;
+    }
+    std::string bare = "UI/Bag";
+    Assets::AssetArchiveAsyncRef* archive = nullptr;
+    EXPECT_THROW(Assets::GetAssetName(bare, archive, std::nullopt), Engine::ArgumentFailure);
+}
+
+TEST_F(AssetsStore, LoadsOpenDependenciesAndTheLastReleaseClosesThem)
+{
+    StandardContent();
+    ASSERT_TRUE(StartStore());
+    EXPECT_EQ(Assets::openArchiveCount(), 0);
+    {
+        auto bag = Assets::LoadAsset<Template>("UI/Bag");
+        ASSERT_TRUE(bag);
+        EXPECT_EQ(Assets::LoadAsset<Template>("UI/Bag.prefab"), bag);
+        EXPECT_TRUE(Archive("ui.awb").isOpen());
+        EXPECT_TRUE(Archive("common.awb").isOpen()) << "a dependency opens with its dependent";
+        EXPECT_EQ(Archive("common.awb").nRef(), 1);
+
+        Engine::SceneObject* copy = Assets::InstantiateTemplate("UI/Bag");
+        ASSERT_TRUE(copy);
+        ASSERT_TRUE(copy->GetComponent<Assets::TemplateObject>());
+        EXPECT_EQ(copy->GetComponent<Assets::TemplateObject>()->path, "UI/Bag.prefab");
+        bag = nullptr;
+        Assets::ReleaseUnusedArchives();
+        EXPECT_TRUE(Archive("ui.awb").isOpen()) << "the copy holds its template";
+
+        Engine::Destroy(copy);
+        Frame();
+        Assets::ReleaseUnusedArchives();
+    }
+    EXPECT_FALSE(Archive("ui.awb").isOpen());
+    EXPECT_FALSE(Archive("common.awb").isOpen());
+    EXPECT_EQ(Archive("common.awb").nRef(), 0);
+    EXPECT_EQ(Engine::AssetArchive::openCount(), 0);
+}
+
+TEST_F(AssetsStore, AHeldTextKeepsItsArchiveOpenAndUnloadAllDestroysIt)
+{
+    StandardContent();
+    ASSERT_TRUE(StartStore());
+    auto note = Assets::LoadAsset<TextAsset>("Text/note");
+    Assets::ReleaseUnusedArchives();
+    EXPECT_TRUE(Archive("ui.awb").isOpen());
+    Assets::UnloadAllAssets();
+    EXPECT_FALSE(Archive("ui.awb").isOpen());
+    EXPECT_TRUE(note->IsDestroyed());
+    EXPECT_EQ(Text("Text/note"), "a note") << "a later load opens the archive again";
+}
+
+TEST_F(AssetsStore, AsynchronousLoadsCallBackLaterAndShareTheObject)
+{
+    StandardContent();
+    ASSERT_TRUE(StartStore());
+    std::vector<Ref<Engine::Asset>> results;
+    auto keep = [&](const Ref<Engine::Asset>& asset)
+    {
+        results.push_back(asset);
+    };
+    Assets::LoadAssetAsync("Text/note", typeid(TextAsset), keep);
+    Assets::LoadAssetAsync("Text/note", typeid(TextAsset), keep);
+    // An unload pass while they are in flight must not close the archive under them.
+    Assets::ReleaseUnusedArchives();
+    ASSERT_TRUE(FramesUntil([&] { return results.size() == 2; }));
+    ASSERT_TRUE(results[0]);
+    EXPECT_EQ(results[0], results[1]);
+
+    Assets::LoadAssetAsync("Text/note", typeid(TextAsset), keep);
+    EXPECT_EQ(results.size(), 3u) << "a cached object calls back at once";
+
+    Assets::LoadAssetAsync("Text/missing", typeid(TextAsset), keep);
+    ASSERT_TRUE(FramesUntil([&] { return results.size() == 4; }));
+    EXPECT_FALSE(results[3]) << "nothing found: called back with nothing";
+}
+
+TEST_F(AssetsStore, ASynchronousLoadFinishesABackgroundOpen)
+{
+    StandardContent();
+    ASSERT_TRUE(StartStore());
+    bool called = false;
+    Assets::LoadAssetAsync("Text/note", typeid(TextAsset), [&](const Ref<Engine::Asset>&) { called = true; });
+    EXPECT_EQ(Text("Text/shared"), "shared text");
+    EXPECT_EQ(Text("Text/note"), "a note");
+    EXPECT_TRUE(Archive("common.awb").isOpen());
+    EXPECT_TRUE(FramesUntil([&] { return called; }));
+}
+
+TEST_F(AssetsStore, UnloadAllCancelsLoadsInFlight)
+{
+    StandardContent();
+    ASSERT_TRUE(StartStore());
+    bool called = false;
+    Assets::LoadAssetAsync("UI/Bag", typeid(Template), [&](const Ref<Engine::Asset>&) { called = true; });
+    Assets::UnloadAllAssets();
+    Frames(5);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(Engine::AssetArchive::openCount(), 0);
+}
+
+TEST_F(AssetsStore, StoredModulesAreReadThroughTheTable)
+{
+    StandardContent();
+    EXPECT_FALSE(Assets::LoadBytes(AssetsFolder() + "/Scripts_Lua/Util.lua.bytes")) << "empty table";
+    ASSERT_TRUE(StartStore());
+    EXPECT_EQ(Assets::LoadBytes(AssetsFolder() + "/Scripts_Lua/Util.lua.bytes"), "return 7");
+    EXPECT_FALSE(Assets::LoadBytes(AssetsFolder() + "/Scripts_Lua/Other.lua.bytes"));
+    EXPECT_EQ(Assets::LoadBytes(package + "/package.json"), "{}") << "a path outside is read from the disk";
+    EXPECT_FALSE(Assets::LoadBytes(package + "/nothing"));
+    const auto audio = Assets::GetAudioPath("Scripts_Lua/Util.lua.bytes");
+    ASSERT_TRUE(audio);
+    EXPECT_TRUE(audio->starts_with(AssetsFolder())) << *audio;
+}
+
+TEST_F(AssetsStore, PathsOutsideTheManifestComeFromBuiltInResources)
+{
+    StandardContent();
+    temp.Write("package/resources/UI/Main.prefab", R"({ "name": "Main" })");
+    ASSERT_TRUE(StartStore());
+    for (const char* path : {"UI/Main", "Assets/Resources_Bundles/UI/Main.prefab", "Game/Resources/UI/Main"})
+    {
+        auto main = Assets::LoadAsset<Template>(path);
+        ASSERT_TRUE(main) << path;
+        EXPECT_EQ(main->root().name(), "Main");
+    }
+}
+
+TEST_F(AssetsStore, BadManifestsAreLoggedNamingTheFileAndTheStoreStillStarts)
+{
+    const std::string cycle = R"({ "bundles": [ { "name": "a.awb", "assets": [], "depends": [1] },
+                                                { "name": "b.awb", "assets": [], "depends": [0] } ] })";
+    const std::string range = R"({ "bundles": [ { "name": "a.awb", "assets": [], "depends": [4] } ] })";
+    const std::string empty = R"({ "bundles": [ { "name": "a.awb", "assets": [ { "path": "" } ] } ] })";
+    for (const std::string& manifest : {cycle, range, empty, std::string("{ broken")})
+    {
+        std::filesystem::create_directories(StaticAssets());
+        Engine::ArchiveWriter::Write(StaticAssets() + "/VelkAssetIndex.awb", {{"VelkAssetIndex.awb", manifest}});
+        temp.Write("package/streaming/StaticAssets/TkPkgAssets.dat", "VelkAssetIndex.awb,h,0\n");
+        log.Expect("VelkAssetIndex.awb");
+        log.Expect("VelkAssetIndex.awb"); // the manifest itself, then "holds no manifest"
+        EXPECT_TRUE(StartStore());
+        EXPECT_EQ(Assets::openArchiveCount(), 0);
+        EXPECT_EQ(Assets::FindArchive("a.awb"), nullptr);
+    }
+}
+
+TEST_F(AssetsStore, ACorruptArchiveGivesNothingAndAnAsyncLoadStillCallsBack)
+{
+    StandardContent();
+    ASSERT_TRUE(StartStore(Assets::ResourceLocation::Local));
+    // Damage the copy the store reads.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(AssetsFolder()))
+        if (entry.path().filename().string().starts_with("ui-"))
+            std::filesystem::resize_file(entry.path(), 40);
+    log.Expect("ui-");
+    EXPECT_FALSE(Assets::LoadAsset<Template>("UI/Bag"));
+    bool called = false;
+    log.Expect("ui-");
+    Assets::LoadAssetAsync("Text/note", typeid(TextAsset),
+                           [&](const Ref<Engine::Asset>& asset)
+                           {
+                               called = true;
+                               EXPECT_FALSE(asset);
+                           });
+    Assets::UnloadAllAssets();
+    Assets::LoadAssetAsync("Text/note", typeid(TextAsset),
+                           [&](const Ref<Engine::Asset>& asset)
+                           {
+                               called = true;
+                               EXPECT_FALSE(asset);
+                           });
+    EXPECT_TRUE(FramesUntil([&] { return called; }));
+}
+} // namespace
