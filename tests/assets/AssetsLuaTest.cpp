@@ -63,6 +63,8 @@ TEST_F(AssetsFromLua, StartsLoadsAndReadsText)
     Run("got = nil; Velk.Assets.LoadAssetAsync('UI/Bag', Engine.SceneObject, function(o) got = o end)");
     ASSERT_TRUE(FramesUntil([&] { return Eval("got") != "nil"; }));
     EXPECT_EQ(Eval("got.name"), "Bag");
+    EXPECT_EQ(Eval("Velk.Assets.TryGetAssetRef('UI/Bag.prefab', Engine.SceneObject) == got"), "true");
+    EXPECT_EQ(Eval("Velk.Assets.TryGetAssetRef('Text/none.bytes', Engine.TextAsset)"), "nil");
 }
 
 TEST_F(AssetsFromLua, ArchivesCloseExactlyWhenNothingOfTheirsIsLeft)

@@ -276,3 +276,32 @@ TEST_F(AssetsStore, ACorruptArchiveGivesNothingAndAnAsyncLoadStillCallsBack)
     EXPECT_TRUE(FramesUntil([&] { return called; }));
 }
 } // namespace
+
+namespace
+{
+struct Waiter : Engine::Component
+{
+    Assets::Async<Engine::TextAsset> result;
+    std::string trace;
+    Engine::Routine Wait()
+    {
+        co_await result.Done();
+        trace = result.asset ? std::string(result.asset->text()) : "none";
+    }
+};
+} // namespace
+
+TEST_F(AssetsStore, ARoutineWaitsOnAnAsyncResultUntilItIsDone)
+{
+    auto& waiter = Engine::SceneObject::Create("Waiter").AddComponent<Waiter>();
+    waiter.StartRoutine(waiter.Wait());
+    Frames(3);
+    EXPECT_EQ(waiter.trace, "");
+    waiter.result.asset = Engine::MakeRef<Engine::TextAsset>("note", "arrived");
+    waiter.result.isDone = true;
+    Frame();
+    EXPECT_EQ(waiter.trace, "arrived");
+    waiter.result.Reset();
+    EXPECT_EQ(waiter.result.asset, nullptr);
+    EXPECT_FALSE(waiter.result.isDone);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Ref.h"
+#include "base/Routine.h"
 #include "scene/Asset.h"
 #include "scene/Component.h"
 #include "scene/SceneObject.h"
@@ -34,6 +35,8 @@ public:
     class AssetsBehaviour;
     class AssetArchiveAsyncRef;
     class TemplateObject;
+    template <class T>
+    class Async;
 
     static constexpr const char* basePath = "Assets/Resources_Bundles/";
 
@@ -120,6 +123,29 @@ public:
     static Engine::Ref<Engine::Asset> TryGetCacheValue(const std::string& assetName, std::type_index type);
     static void TrySetCacheValue(const std::string& assetName, std::type_index type,
                                  const Engine::Ref<Engine::Asset>& asset);
+};
+
+/// A result that arrives later, for a routine to wait on: `co_await result.Done()` resumes once `isDone` is set,
+/// and `asset` then holds the result (null for none). `Reset` makes it wait again.
+template <class T>
+class Assets::Async
+{
+public:
+    Engine::Ref<T> asset;
+    bool isDone = false;
+
+    Engine::WaitUntil Done() const
+    {
+        return {[this]
+                {
+                    return isDone;
+                }};
+    }
+    void Reset()
+    {
+        asset = nullptr;
+        isDone = false;
+    }
 };
 
 /// The store's component on the persistent root object: it hosts the asset-load routines and runs the manifest

@@ -54,6 +54,15 @@ std::string AssetName(std::string& path, const Engine::Lua::ClassType& type)
     return Assets::GetAssetName(path, archive, kind);
 }
 
+/// The cached object of an asset name (as `GetAssetName` gives it) and kind, while anything holds it; else nil.
+Engine::Ref<Engine::Object> CachedAs(const std::string& assetName, const Engine::Lua::ClassType& type)
+{
+    if (!type.info || type.info->type == typeid(Engine::SceneObject))
+        return Assets::Part<Engine::SceneObject>(
+            std::dynamic_pointer_cast<Engine::Template>(Assets::TryGetCacheValue(assetName, typeid(Engine::Template))));
+    return Assets::TryGetCacheValue(assetName, type.info->type);
+}
+
 Engine::Ref<Engine::Object> LoadFromArchive(Engine::AssetArchive& archive, const std::string& name,
                                             const Engine::Lua::ClassType& type)
 {
@@ -95,6 +104,7 @@ void BindAssets(Engine::Lua::State& state)
         .Method("LoadBytes", &Assets::LoadBytes)
         .Method("GetAudioPath", &Assets::GetAudioPath)
         .Method("LoadAsset", &LoadAs)
+        .Method("TryGetAssetRef", &CachedAs)
         .Method("LoadAssetAsync", &LoadAsyncAs)
         .Method("InstantiateTemplate", Overload<const std::string&>(+[](const std::string& path) {
                     return Assets::InstantiateTemplate(path);
