@@ -63,12 +63,6 @@ Engine::Ref<Engine::Object> CachedAs(const std::string& assetName, const Engine:
     return Assets::TryGetCacheValue(assetName, type.info->type);
 }
 
-Engine::Ref<Engine::Object> LoadFromArchive(Engine::AssetArchive& archive, const std::string& name,
-                                            const Engine::Lua::ClassType& type)
-{
-    return archive.Load(name, type.info ? type.info->type : std::type_index(typeid(Engine::Asset)));
-}
-
 std::optional<std::string> ReadText(const std::string& path)
 {
     return FileHelper::ReadString(path);
@@ -90,10 +84,6 @@ void BindFileHelper(Engine::Lua::State& state)
 
 void BindAssets(Engine::Lua::State& state)
 {
-    Engine::Lua::Class<Engine::TextAsset, Engine::Object>(state, "Engine.TextAsset")
-        .Property(
-            "text", +[](const Engine::TextAsset& asset) { return std::string(asset.text()); })
-        .Property("bytes", &Engine::TextAsset::bytes);
     Engine::Lua::Class<Assets>(state, "Velk.Assets")
         .Property("inited", &Assets::inited, &Assets::SetInited)
         .Property("decomp_progress", &Assets::decomp_progress, &Assets::SetDecompProgress)
@@ -133,12 +123,6 @@ void BindResourceLocation(Engine::Lua::State& state)
 
 void BindAssetsFileAsync(Engine::Lua::State& state)
 {
-    Engine::Lua::Class<Engine::AssetArchive>(state, "Engine.AssetArchive")
-        .Property("path", &Engine::AssetArchive::path)
-        .Property("isOpen", &Engine::AssetArchive::isOpen)
-        .Method("Contains", &Engine::AssetArchive::Contains)
-        .Method("LoadAsset", &LoadFromArchive)
-        .Method("Close", &Engine::AssetArchive::Close);
     Engine::Lua::Class<AssetsFileAsync>(state, "Velk.AssetsFileAsync")
         .Property("processMax", &AssetsFileAsync::processMax, &AssetsFileAsync::SetProcessMax)
         .Method("Init", &AssetsFileAsync::Init)

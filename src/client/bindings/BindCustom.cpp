@@ -3,7 +3,8 @@
 std::vector<Engine::Lua::RegistrationLists::Action> BindCustom::GetBindList()
 {
     using namespace Velk::Bindings;
-    return {&BindDisposable,      &BindScheduler,       &BindSchedulerProxy, &BindVelkHelper,
-            &BindTimeHelper,      &BindFileHelper,      &BindAssets,         &BindResourceLocation,
-            &BindAssetsFileAsync, &BindSceneObjectPool, &BindSceneHelper};
+    // In the export list's order, which puts every base before the classes derived from it.
+    return {&BindFileHelper,     &BindAssets,          &BindResourceLocation, &BindAssetsFileAsync,
+            &BindDisposable,     &BindSceneObjectPool, &BindSceneHelper,      &BindScheduler,
+            &BindSchedulerProxy, &BindVelkHelper,      &BindTimeHelper};
 }

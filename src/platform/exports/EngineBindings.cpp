@@ -6,7 +6,7 @@ namespace Engine::Exports
 std::vector<Lua::RegistrationLists::Action> EngineBindList()
 {
     // Bases before the classes that derive from them, so that each class finds its parent registered.
-    return {&BindVectors, &BindObjects, &BindTransforms, &BindServices, &BindScenes, &BindRendering};
+    return {&BindVectors, &BindObjects, &BindTransforms, &BindServices, &BindScenes, &BindContent, &BindRendering};
 }
 
 } // namespace Engine::Exports

@@ -17,5 +17,6 @@ void BindVectors(Lua::State& state);
 void BindServices(Lua::State& state);
 void BindScenes(Lua::State& state);
 void BindRendering(Lua::State& state);
+void BindContent(Lua::State& state);
 
 } // namespace Engine::Exports
