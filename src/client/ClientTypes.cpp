@@ -2,6 +2,7 @@
 
 #include "client/app/Main.h"
 #include "client/app/VelkHelper.h"
+#include "client/assets/RTActor.h"
 #include "render/Camera.h"
 #include "render/MeshRenderer.h"
 #include "render/RenderTypes.h"
@@ -19,6 +20,7 @@ void RegisterClientTypes()
         Engine::ComponentTypes::Register<Engine::Camera>("Camera");
         Engine::ComponentTypes::Register<Engine::SpriteRenderer>("SpriteRenderer");
         Engine::ComponentTypes::Register<Engine::MeshRenderer>("MeshRenderer");
+        Engine::ComponentTypes::Register<RTActor>("RTActor");
         Engine::ComponentTypes::Register<Zorbel::Main>("Zorbel.Main");
         Engine::ComponentTypes::Register<VelkHelper::VelkBehaviour>("VelkHelper.VelkBehaviour");
         return true;

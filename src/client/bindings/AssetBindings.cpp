@@ -1,11 +1,14 @@
 #include "client/assets/Assets.h"
 #include "client/assets/AssetsFileAsync.h"
 #include "client/assets/FileHelper.h"
+#include "client/assets/RenderTextureMngr.h"
 #include "client/assets/SceneHelper.h"
 #include "client/assets/SceneObjectPool.h"
 #include "client/bindings/BindCustom.h"
 #include "content/TextAsset.h"
 #include "lua/Class.h"
+#include "render/Camera.h"
+#include "render/RenderTexture.h"
 #include "scene/Instantiate.h"
 #include "scene/Scene.h"
 
@@ -80,6 +83,31 @@ void BindFileHelper(Engine::Lua::State& state)
         .Method("Move", &FileHelper::Move)
         .Method("PathCopy", &FileHelper::PathCopy)
         .Method("PathMove", &FileHelper::PathMove);
+}
+
+void BindRTUnit(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<RTUnit>(state, "Velk.RTUnit")
+        .Property("tex", &RTUnit::tex)
+        .Property("texSize", &RTUnit::texSize)
+        .Property("camera", &RTUnit::camera)
+        .Property("actorPos", &RTUnit::actorPos);
+}
+
+/// The player's one manager, shared without ownership: the player's services own it, and scripts end with them.
+Engine::Ref<RenderTextureMngr> TheManager()
+{
+    return Engine::Ref<RenderTextureMngr>(Engine::Ref<void>(), RenderTextureMngr::Instance());
+}
+
+void BindRenderTextureMngr(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<RenderTextureMngr>(state, "Velk.RenderTextureMngr")
+        .Property("Instance", &TheManager)
+        .Method("Init", &RenderTextureMngr::Init)
+        .Method("Fini", &RenderTextureMngr::Fini)
+        .Method("CreateRTUnit", &RenderTextureMngr::CreateRTUnit)
+        .Method("DestroyRTUnit", &RenderTextureMngr::DestroyRTUnit);
 }
 
 void BindAssets(Engine::Lua::State& state)

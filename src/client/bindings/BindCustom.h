@@ -14,6 +14,8 @@ public:
 
 namespace Velk::Bindings
 {
+void BindRTUnit(Engine::Lua::State& state);
+void BindRenderTextureMngr(Engine::Lua::State& state);
 void BindDisposable(Engine::Lua::State& state);
 void BindScheduler(Engine::Lua::State& state);
 void BindSchedulerProxy(Engine::Lua::State& state);
