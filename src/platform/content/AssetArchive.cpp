@@ -5,6 +5,7 @@
 #include "content/ResourceLoaders.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -14,7 +15,8 @@ namespace Engine
 {
 namespace
 {
-int s_OpenCount = 0;
+// Counted across players and threads: a background open makes its archive on the worker.
+std::atomic<int> s_OpenCount{0};
 
 // Entries larger than this are refused, so that a forged size in a corrupt file cannot ask for the moon.
 constexpr zip_uint64_t MaxEntrySize = zip_uint64_t{1} << 31;
