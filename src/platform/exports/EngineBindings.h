@@ -18,5 +18,6 @@ void BindServices(Lua::State& state);
 void BindScenes(Lua::State& state);
 void BindRendering(Lua::State& state);
 void BindContent(Lua::State& state);
+void BindDevice(Lua::State& state);
 
 } // namespace Engine::Exports
