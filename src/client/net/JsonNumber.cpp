@@ -43,6 +43,15 @@ JsonValue JsonNumber::ConvertReal(std::string_view text, std::size_t at)
     return JsonValue(value);
 }
 
+void JsonNumber::CheckParsed(std::from_chars_result parsed, const char* last, std::string_view text, std::size_t at)
+{
+    if (parsed.ec == std::errc::result_out_of_range)
+        throw Engine::OverflowFailure("JSON: the integer " + std::string(text) + " at byte " + std::to_string(at) +
+                                      " does not fit 64 bits");
+    if (parsed.ec != std::errc() || parsed.ptr != last)
+        FailFormat(text, at);
+}
+
 JsonValue JsonNumber::ConvertInteger(std::string_view text, std::size_t at)
 {
     const char* first = text.data();
@@ -50,23 +59,13 @@ JsonValue JsonNumber::ConvertInteger(std::string_view text, std::size_t at)
     if (text.front() == '-')
     {
         std::int64_t value = 0;
-        auto [end, error] = std::from_chars(first, last, value);
-        if (error == std::errc::result_out_of_range)
-            throw Engine::OverflowFailure("JSON: the integer " + std::string(text) + " at byte " + std::to_string(at) +
-                                          " does not fit 64 bits");
-        if (error != std::errc() || end != last)
-            FailFormat(text, at);
+        CheckParsed(std::from_chars(first, last, value), last, text, at);
         if (value >= std::numeric_limits<std::int32_t>::min())
             return JsonValue(static_cast<std::int32_t>(value));
         return JsonValue(value);
     }
     std::uint64_t value = 0;
-    auto [end, error] = std::from_chars(first, last, value);
-    if (error == std::errc::result_out_of_range)
-        throw Engine::OverflowFailure("JSON: the integer " + std::string(text) + " at byte " + std::to_string(at) +
-                                      " does not fit 64 bits");
-    if (error != std::errc() || end != last)
-        FailFormat(text, at);
+    CheckParsed(std::from_chars(first, last, value), last, text, at);
     if (value <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
         return JsonValue(static_cast<std::int32_t>(value));
     if (value <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))

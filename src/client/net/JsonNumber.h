@@ -2,6 +2,7 @@
 
 #include "client/net/JsonValue.h"
 
+#include <charconv>
 #include <cstddef>
 #include <string_view>
 
@@ -20,6 +21,8 @@ private:
     static JsonValue ConvertReal(std::string_view text, std::size_t at);
     static JsonValue ConvertInteger(std::string_view text, std::size_t at);
     [[noreturn]] static void FailFormat(std::string_view text, std::size_t at);
+    /// An integer that overflows 64 bits is a failure of its own; anything else left unread is a malformed number.
+    static void CheckParsed(std::from_chars_result parsed, const char* last, std::string_view text, std::size_t at);
 };
 
 } // namespace Velk
