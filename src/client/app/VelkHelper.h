@@ -45,6 +45,8 @@ public:
     static Engine::Event<bool>& onAppPause();
     static Engine::Event<bool>& onAppFocus();
     static Engine::Event<bool>& onBackButtonPressed();
+    /// The handler of `onScreenSizeChanged`: width and height.
+    using OnScreenSizeChanged = Engine::Callback<void(int, int)>;
     /// Never raised by the shell; scripts may assign it.
     static Engine::Event<int, int>& onScreenSizeChanged();
 
