@@ -3,6 +3,7 @@
 #include "content/ResourceLoaders.h"
 #include "content/Resources.h"
 #include "content/TextAsset.h"
+#include "render/Font.h"
 #include "render/Shader.h"
 #include "render/Texture.h"
 
@@ -30,6 +31,7 @@ void RegisterRenderTypes()
                                            [](std::string bytes, const std::string& fileName)
                                            { return Texture::Decode(bytes, fileName); });
         ResourceLoaders::Register<Shader>("Shader", {".vert"}, &LoadShader);
+        ResourceLoaders::Register<Font>("Font", {".ttf", ".otf", ".ttc"}, &Font::FromBytes);
         return true;
     }();
     (void)registered;
