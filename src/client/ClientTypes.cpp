@@ -6,6 +6,7 @@
 #include "render/Camera.h"
 #include "render/MeshRenderer.h"
 #include "render/RenderTypes.h"
+#include "ui/UiTypes.h"
 #include "render/SpriteRenderer.h"
 #include "scene/ComponentType.h"
 
@@ -17,6 +18,7 @@ void RegisterClientTypes()
     static const bool registered = []
     {
         Engine::RegisterRenderTypes();
+        Engine::RegisterUiTypes();
         Engine::ComponentTypes::Register<Engine::Camera>("Camera");
         Engine::ComponentTypes::Register<Engine::SpriteRenderer>("SpriteRenderer");
         Engine::ComponentTypes::Register<Engine::MeshRenderer>("MeshRenderer");

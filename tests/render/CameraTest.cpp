@@ -1,4 +1,4 @@
-#include "RenderFixture.h"
+#include "support/RenderFixture.h"
 #include "device/Screen.h"
 #include "render/Graphics.h"
 #include "render/Material.h"

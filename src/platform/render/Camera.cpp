@@ -34,7 +34,7 @@ std::vector<Renderer*> Visible(std::uint32_t mask)
 {
     std::vector<Renderer*> visible;
     for (Renderer* renderer : Renderer::All())
-        if ((mask >> (renderer->sceneObject().layer() & 31)) & 1u)
+        if (((mask >> (renderer->sceneObject().layer() & 31)) & 1u) && !renderer->drawnOverScreen())
             visible.push_back(renderer);
     std::stable_sort(visible.begin(), visible.end(),
                      [](const Renderer* a, const Renderer* b) { return a->sortingOrder < b->sortingOrder; });

@@ -22,6 +22,8 @@ public:
 
     /// Adds this renderer's geometry; nothing when it has no material or nothing to show.
     virtual void Build(DrawBatch& batch) = 0;
+    /// Drawn by no camera but over the whole screen after them, in screen pixels (an overlay UI).
+    virtual bool drawnOverScreen() const { return false; }
 
     /// The usable renderers, in the order they became usable.
     static const std::vector<Renderer*>& All();
