@@ -10,6 +10,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace Engine
 {
@@ -109,11 +110,19 @@ void Font::RequestCharactersInTexture(std::string_view text, int size, FontStyle
     for (const DecodedChar& c : Utf8Text::Decode(text).chars)
     {
         CharacterInfo ignored;
-        GetCharacterInfo(c.codePoint, ignored, size, style);
+        TakeCharacter(c.codePoint, ignored, size, style);
     }
+    NotifyTextureRebuilt();
 }
 
 bool Font::GetCharacterInfo(char32_t character, CharacterInfo& info, int size, FontStyle style)
+{
+    const bool found = TakeCharacter(character, info, size, style);
+    NotifyTextureRebuilt();
+    return found;
+}
+
+bool Font::TakeCharacter(char32_t character, CharacterInfo& info, int size, FontStyle style)
 {
     if (size <= 0)
         return false;
@@ -152,7 +161,7 @@ const Font::AtlasGlyph& Font::Glyph(int face, unsigned glyph, int size, FontStyl
 
     const FontFace::Bitmap bitmap = faces()[static_cast<std::size_t>(face)]->Rasterize(glyph, size, style);
     AtlasGlyph placed{{}, bitmap.left, bitmap.top};
-    const int versionBefore = static_cast<int>(m_Atlas.layoutVersion());
+    const unsigned versionBefore = m_Atlas.layoutVersion();
     if (!m_Atlas.Place(bitmap.width, bitmap.height, bitmap.coverage.data(), placed.slot))
     {
         StartOver();
@@ -160,8 +169,7 @@ const Font::AtlasGlyph& Font::Glyph(int face, unsigned glyph, int size, FontStyl
         if (!m_Atlas.Place(bitmap.width, bitmap.height, bitmap.coverage.data(), placed.slot))
             placed.slot = {};
     }
-    else if (static_cast<int>(m_Atlas.layoutVersion()) != versionBefore)
-        onTextureRebuilt.Invoke();
+    m_RebuiltUnannounced |= m_Atlas.layoutVersion() != versionBefore;
     return m_Glyphs.emplace(key, placed).first->second;
 }
 
@@ -170,6 +178,12 @@ void Font::StartOver()
     m_Glyphs.clear();
     m_Atlas.Clear();
     ++m_Generation;
+}
+
+void Font::NotifyTextureRebuilt()
+{
+    if (!std::exchange(m_RebuiltUnannounced, false))
+        return;
     onTextureRebuilt.Invoke();
 }
 

@@ -82,8 +82,12 @@ public:
         int left = 0;
         int top = 0;
     };
-    /// The glyph's entry, rasterising it first when needed. May start the atlas over (see `atlasGeneration`).
+    /// The glyph's entry, rasterising it first when needed. May grow the atlas or start it over (see
+    /// `atlasGeneration`); either is announced by `NotifyTextureRebuilt`, not from in here.
     const AtlasGlyph& Glyph(int face, unsigned glyph, int size, FontStyle style);
+    /// Raises `onTextureRebuilt` once if the atlas grew or started over since the last call. Called by whoever
+    /// took glyphs, once done with them, so that handlers never run in the middle of a layout.
+    void NotifyTextureRebuilt();
     /// Counts the times the atlas started over, forgetting every glyph: entries taken before are gone.
     unsigned atlasGeneration() const noexcept { return m_Generation; }
     /// Texture coordinates of a slot in the atlas as it is now; they change when the atlas grows.
@@ -94,6 +98,7 @@ public:
     Ref<Texture> texture() { return m_Atlas.texture(); }
 
     /// Raised after the atlas grew or started over: meshes made from it earlier have stale texture coordinates.
+    /// A handler may lay text out again with this font.
     Event<> onTextureRebuilt;
 
 private:
@@ -113,6 +118,7 @@ private:
     };
 
     void StartOver();
+    bool TakeCharacter(char32_t character, CharacterInfo& info, int size, FontStyle style);
 
     std::vector<Ref<FontFace>> m_Faces;
     bool m_FallbacksAdded = false;
@@ -120,6 +126,7 @@ private:
     std::unordered_map<GlyphKey, AtlasGlyph, GlyphKeyHash> m_Glyphs;
     GlyphAtlas m_Atlas;
     unsigned m_Generation = 0;
+    bool m_RebuiltUnannounced = false;
 };
 
 } // namespace Engine

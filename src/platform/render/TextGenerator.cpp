@@ -48,6 +48,7 @@ bool TextGenerator::Prepare(std::string_view text, const TextGenerationSettings&
     m_Font = std::move(font);
     const DecodedText decoded = Utf8Text::Decode(text);
     m_InvalidBytes = decoded.invalidBytes;
+    m_FirstInvalidByte = decoded.firstInvalidByte;
     m_Shaper.Shape(*m_Font, RichText::Apply(decoded, settings.richText, settings.fontStyle, settings.color));
     m_ShapedText.assign(text);
     m_ShapedRich = settings.richText;
@@ -88,6 +89,9 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
     m_AtlasVersion = m_Font->atlas().layoutVersion();
     m_AtlasGeneration = m_Font->atlasGeneration();
     m_Valid = true;
+    // Last, with this layout complete: a handler may lay out other texts of the font, or this one again.
+    Ref<Font> font = m_Font;
+    font->NotifyTextureRebuilt();
     return true;
 }
 

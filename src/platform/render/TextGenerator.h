@@ -65,6 +65,7 @@ public:
     /// The font that the last layout drew with.
     const Ref<Font>& font() const noexcept { return m_Font; }
     int invalidBytes() const noexcept { return m_InvalidBytes; }
+    int firstInvalidByte() const noexcept { return m_FirstInvalidByte; }
     /// Makes the next `Populate` lay out again.
     void Invalidate() { m_Valid = false; }
 
@@ -101,6 +102,7 @@ private:
     int m_VisibleChars = 0;
     int m_SizeUsed = 0;
     int m_InvalidBytes = 0;
+    int m_FirstInvalidByte = -1;
 
     bool m_Valid = false;
     TextGenerationSettings m_Settings;
