@@ -309,7 +309,7 @@ TEST_F(TextLayout, CharacterInfosCountCodeUnitsForTheCaret)
     EXPECT_EQ(generator.lines()[1].startCharIdx, 4);
 }
 
-TEST_F(TextLayout, AFontSizeOfZeroOrLessDrawsNothing)
+TEST_F(TextLayout, SizesOutOfRangeDrawNothingOrAreCapped)
 {
     for (int size : {0, -5})
     {
@@ -318,5 +318,10 @@ TEST_F(TextLayout, AFontSizeOfZeroOrLessDrawsNothing)
     }
     ASSERT_TRUE(generator.Populate("abc", In(3000, 3000, 100000)));
     EXPECT_EQ(generator.fontSizeUsedForBestFit(), 512) << "a huge size is capped";
+    ASSERT_TRUE(generator.Populate("a<size=9999>b</size>", In(3000, 3000)));
+    ASSERT_EQ(generator.quads().size(), 2u);
+    EXPECT_LT(generator.quads()[1].max.y - generator.quads()[1].min.y, 512) << "so is a huge size tag";
+    Engine::CharacterInfo info;
+    EXPECT_FALSE(Engine::Font::Default()->GetCharacterInfo('a', info, 100000));
 }
 } // namespace

@@ -124,7 +124,7 @@ bool Font::GetCharacterInfo(char32_t character, CharacterInfo& info, int size, F
 
 bool Font::TakeCharacter(char32_t character, CharacterInfo& info, int size, FontStyle style)
 {
-    if (size <= 0)
+    if (size <= 0 || size > kLargestFontSize)
         return false;
     const int faceIndex = FaceFor(character);
     const FontFace& chosen = *faces()[static_cast<std::size_t>(faceIndex)];

@@ -67,7 +67,7 @@ public:
     /// Puts the glyphs of a UTF-8 text into the atlas ahead of drawing.
     void RequestCharactersInTexture(std::string_view text, int size, FontStyle style = FontStyle::Normal);
     /// The character's placement, putting its glyph into the atlas first when needed; false when neither the
-    /// font nor any fallback has it.
+    /// font nor any fallback has it, or the size is not in 1..kLargestFontSize.
     bool GetCharacterInfo(char32_t character, CharacterInfo& info, int size, FontStyle style = FontStyle::Normal);
 
     /// The faces tried for a character: the font's own first, then the default fonts'.

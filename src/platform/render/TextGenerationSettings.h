@@ -10,6 +10,10 @@ namespace Engine
 
 class Font;
 
+/// The largest size glyphs are drawn at, in pixels per em; larger sizes, asked for by a setting or a size tag,
+/// draw at this one, so that no glyph outgrows the atlas.
+constexpr int kLargestFontSize = 512;
+
 /// Numbered as stored files and scripts know them.
 enum class FontStyle
 {

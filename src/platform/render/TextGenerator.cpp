@@ -11,12 +11,9 @@ namespace Engine
 {
 namespace
 {
-// Sizes past this would ask the font engine for glyphs larger than any atlas page.
-constexpr int kLargestSize = 512;
-
 int ClampSize(int size)
 {
-    return std::clamp(size, 0, kLargestSize);
+    return std::clamp(size, 0, kLargestFontSize);
 }
 
 /// Where a line or block starts along an axis: 0 at the start, 1/2 in the middle, 1 at the end of the free room.

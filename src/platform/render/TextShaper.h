@@ -3,6 +3,7 @@
 #include "render/Font.h"
 #include "render/RichText.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Engine
@@ -42,7 +43,10 @@ public:
 
     /// An item's advance in pixels at the base size `size` (a size tag overrides it).
     float AdvanceOf(const Item& item, Font& font, int size) const;
-    static int SizeOf(const Item& item, int size) { return item.styled.size > 0 ? item.styled.size : size; }
+    static int SizeOf(const Item& item, int size)
+    {
+        return item.styled.size > 0 ? std::min(item.styled.size, kLargestFontSize) : size;
+    }
 
 private:
     void PickFaces(Font& font);
