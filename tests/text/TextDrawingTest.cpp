@@ -1,7 +1,9 @@
+#include "content/Resources.h"
 #include "exports/EngineBindings.h"
 #include "exports/UiBindings.h"
 #include "lua/State.h"
 #include "render/Font.h"
+#include "render/FontFallback.h"
 #include "render/Utf8Text.h"
 #include "scene/Instantiate.h"
 #include "scene/Template.h"
@@ -10,6 +12,7 @@
 #include "ui/UiFixture.h"
 
 #include <algorithm>
+#include <filesystem>
 
 using namespace Engine;
 
@@ -184,6 +187,28 @@ TEST_F(TextDrawing, TemplatesSetTextFieldsByName)
     EXPECT_EQ(plain.resizeTextMinSize(), 10);
     EXPECT_EQ(plain.resizeTextMaxSize(), 40);
     EXPECT_EQ(plain.font(), nullptr);
+}
+
+TEST_F(TextDrawing, ATemplateNamesItsFontAsAnAsset)
+{
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("velk-text-font-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(folder / "resources" / "Fonts");
+    std::filesystem::copy_file(FontFallback::Paths().front(), folder / "resources" / "Fonts" / "Body.ttf",
+                               std::filesystem::copy_options::overwrite_existing);
+    Resources::SetPackageRoot(folder);
+    const auto made = Template::Read(R"({ "name": "Note", "components": [
+        { "RectTransform": { "sizeDelta": [100, 30] } },
+        { "Text": { "m_Text": "note", "font": { "asset": "Fonts/Body" } } } ] })",
+                                     "Note.prefab");
+    ASSERT_TRUE(made);
+    SceneObject& note = Instantiate(*made);
+    Text& text = *note.GetComponent<Text>();
+    ASSERT_TRUE(text.font());
+    EXPECT_EQ(text.font()->name(), "Body");
+    EXPECT_EQ(text.cachedTextGenerator().font(), text.font());
+    EXPECT_EQ(text.mainTexture(), text.font()->texture().get()) << "drawn from its own font's atlas";
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(TextDrawing, ScriptsSetTheTextAndReadItsSize)
