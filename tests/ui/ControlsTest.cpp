@@ -13,6 +13,8 @@ namespace Testing
 {
 namespace
 {
+using Journal = std::vector<std::string>;
+
 class ControlsTest : public UiEventsFixture
 {
 protected:
@@ -121,6 +123,41 @@ TEST_F(ControlsTest, ButtonClicksOnlyWhenReleasedOverItselfWhileInteractable)
         MoveTo({95, 95});
         Frame();
     }
+}
+
+TEST_F(ControlsTest, KeysWorkTheSelectedControl)
+{
+    auto& left = AddControl<Engine::Button>("Left", {10, 40}, {40, 60});
+    auto& right = AddControl<Engine::Button>("Right", {60, 40}, {90, 60});
+    auto& below = AddControl<Engine::Button>("Below", {10, 5}, {40, 25});
+    auto& recorder = right.sceneObject().AddComponent<EventRecorder>();
+    recorder.journal = &journal;
+    std::vector<std::string> clicked;
+    for (Engine::Button* button : {&left, &right, &below})
+        button->onClick.Add([&clicked, button] { clicked.push_back(button->sceneObject().name()); });
+    left.Select();
+    struct Step
+    {
+        Engine::KeyCode key;
+        const char* selected;
+    };
+    const std::vector<Step> steps{
+        {Engine::KeyCode::RightArrow, "Right"}, {Engine::KeyCode::Return, "Right"},
+        {Engine::KeyCode::Escape, "Right"},     {Engine::KeyCode::LeftArrow, "Left"},
+        {Engine::KeyCode::DownArrow, "Below"},  {Engine::KeyCode::Return, "Below"},
+    };
+    for (const Step& step : steps)
+    {
+        input.KeyDown(step.key);
+        Frame();
+        input.KeyUp(step.key);
+        Frame();
+        ASSERT_TRUE(events.currentSelectedGameObject());
+        EXPECT_EQ(events.currentSelectedGameObject()->name(), step.selected);
+    }
+    EXPECT_EQ(clicked, (std::vector<std::string>{"Right", "Below"}));
+    // A move goes to the object selected when it is sent; there the button moves the selection on first.
+    EXPECT_EQ(TakeJournal(), (Journal{"Right.select", "Right.submit", "Right.cancel", "Right.deselect", "Right.move"}));
 }
 
 TEST_F(ControlsTest, ButtonShowsItsStateOnItsTargetGraphic)

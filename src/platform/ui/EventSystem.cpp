@@ -91,9 +91,9 @@ EventSystem& EventSystem::Ensure()
 
 void EventSystem::Describe(Fields<EventSystem>& fields)
 {
-    fields.Add("m_FirstSelected", &EventSystem::firstSelectedGameObject);
-    fields.Add("m_sendNavigationEvents", &EventSystem::sendNavigationEvents);
-    fields.Add("m_DragThreshold", &EventSystem::pixelDragThreshold);
+    fields.Add("firstSelectedGameObject", &EventSystem::firstSelectedGameObject);
+    fields.Add("sendNavigationEvents", &EventSystem::sendNavigationEvents);
+    fields.Add("pixelDragThreshold", &EventSystem::pixelDragThreshold);
 }
 
 void EventSystem::SetSelectedGameObject(SceneObject* selected, BaseEventData* eventData)
