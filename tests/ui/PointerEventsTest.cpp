@@ -236,6 +236,40 @@ TEST_F(UiEventsFixture, RaycastAllOrdersCanvasesBySortingOrderThenDrawingOrder)
     }
 }
 
+TEST_F(UiEventsFixture, CameraCanvasIsHitThroughItsCamera)
+{
+    Engine::Camera& camera = AddCamera();
+    canvas.renderMode = Engine::RenderMode::ScreenSpaceCamera;
+    canvas.worldCamera = &camera;
+    canvas.planeDistance = 20;
+    canvas.UpdatePlacement();
+    AddImage("middle", 0xFFFFFFFFu, {40, 40}, {60, 60});
+    ASSERT_EQ(raycaster.eventCamera(), &camera);
+
+    struct Case
+    {
+        glm::vec2 at;
+        const char* hit;
+    };
+    for (const Case& test : std::vector<Case>{{{50, 50}, "middle"}, {{45, 58}, "middle"}, {{30, 50}, nullptr}})
+    {
+        auto data = std::make_shared<Engine::PointerEventData>(&events);
+        data->position = test.at;
+        std::vector<Engine::RaycastResult> hits;
+        events.RaycastAll(*data, hits);
+        if (!test.hit)
+        {
+            EXPECT_TRUE(hits.empty()) << test.at.x << "," << test.at.y;
+            continue;
+        }
+        ASSERT_EQ(hits.size(), 1u);
+        EXPECT_EQ(hits[0].gameObject->name(), test.hit);
+        // Measured from the camera's near plane to the canvas's plane.
+        EXPECT_NEAR(hits[0].distance, canvas.planeDistance - camera.nearClipPlane, 1e-3f);
+        EXPECT_NEAR(hits[0].worldPosition.z, camera.transform().position().z + canvas.planeDistance, 1e-3f);
+    }
+}
+
 TEST_F(UiEventsFixture, RaycastSkipsWhatDoesNotTakeThePointer)
 {
     AddImage("under", 0xFFFFFFFFu, {20, 20}, {80, 80});
