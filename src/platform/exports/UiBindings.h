@@ -13,5 +13,7 @@ std::vector<Lua::RegistrationLists::Action> UiBindList();
 
 void BindUiCore(Lua::State& state);
 void BindUiText(Lua::State& state);
+void BindUiEvents(Lua::State& state);
+void BindUiControls(Lua::State& state);
 
 } // namespace Engine::Exports
