@@ -22,7 +22,8 @@ cat "$driverLeaks" "$here/desktop-leaks.supp" >"$work/leaks.supp"
 export LSAN_OPTIONS="suppressions=$work/leaks.supp"
 preload=""
 if ldd "$player" | grep -q libasan; then
-  for library in libEGL_mesa.so.0 libGLX_mesa.so.0 libglapi.so.0 libLLVM-15.so.1 /usr/lib/x86_64-linux-gnu/dri/swrast_dri.so; do
+  for library in libEGL_mesa.so.0 libGLX_mesa.so.0 libGL.so.1 libGLX.so.0 libGLdispatch.so.0 libglapi.so.0 \
+    libLLVM-15.so.1 /usr/lib/x86_64-linux-gnu/dri/swrast_dri.so; do
     if [ -e "$library" ] || ldconfig -p | grep -q "$library"; then
       preload="$preload $library"
     fi
