@@ -8,6 +8,7 @@
 #include "render/RenderTypes.h"
 #include "render/SpriteRenderer.h"
 #include "scene/ComponentType.h"
+#include "tween/TweenTypes.h"
 
 namespace Velk
 {
@@ -17,6 +18,7 @@ void RegisterClientTypes()
     static const bool registered = []
     {
         Engine::RegisterRenderTypes();
+        Engine::RegisterTweenTypes();
         Engine::ComponentTypes::Register<Engine::Camera>("Camera");
         Engine::ComponentTypes::Register<Engine::SpriteRenderer>("SpriteRenderer");
         Engine::ComponentTypes::Register<Engine::MeshRenderer>("MeshRenderer");
