@@ -3,12 +3,10 @@
 #include "client/app/Main.h"
 #include "client/app/VelkHelper.h"
 #include "client/assets/RTActor.h"
-#include "render/Camera.h"
-#include "render/MeshRenderer.h"
 #include "render/RenderTypes.h"
-#include "render/SpriteRenderer.h"
 #include "scene/ComponentType.h"
 #include "tween/TweenTypes.h"
+#include "ui/UiTypes.h"
 
 namespace Velk
 {
@@ -18,10 +16,8 @@ void RegisterClientTypes()
     static const bool registered = []
     {
         Engine::RegisterRenderTypes();
+        Engine::RegisterUiTypes();
         Engine::RegisterTweenTypes();
-        Engine::ComponentTypes::Register<Engine::Camera>("Camera");
-        Engine::ComponentTypes::Register<Engine::SpriteRenderer>("SpriteRenderer");
-        Engine::ComponentTypes::Register<Engine::MeshRenderer>("MeshRenderer");
         Engine::ComponentTypes::Register<RTActor>("RTActor");
         Engine::ComponentTypes::Register<Zorbel::Main>("Zorbel.Main");
         Engine::ComponentTypes::Register<VelkHelper::VelkBehaviour>("VelkHelper.VelkBehaviour");

@@ -1,4 +1,4 @@
-#include "RenderFixture.h"
+#include "support/RenderFixture.h"
 #include "render/Material.h"
 #include "render/RenderTexture.h"
 

@@ -7,6 +7,8 @@
 #include "tween/TweenManager.h"
 #include "tween/TweenPath.h"
 #include "tween/TweenTypes.h"
+#include "ui/CanvasGroup.h"
+#include "ui/Image.h"
 
 #include <functional>
 
@@ -216,7 +218,7 @@ TEST_F(TweenComponents, EachKindAnimatesItsProperty)
          {
              EXPECT_EQ(o.rectTransform()->sizeDelta(), glm::vec2(150, 75));
          }},
-        {"fade",
+        {"fade a sprite",
          [](SceneObject& o, TweenAnimation& a)
          {
              o.AddComponent<Engine::SpriteRenderer>();
@@ -227,7 +229,7 @@ TEST_F(TweenComponents, EachKindAnimatesItsProperty)
          {
              EXPECT_EQ(o.GetComponent<Engine::SpriteRenderer>()->color.a, 0.5f);
          }},
-        {"colour",
+        {"colour a sprite",
          [](SceneObject& o, TweenAnimation& a)
          {
              o.AddComponent<Engine::SpriteRenderer>();
@@ -237,6 +239,41 @@ TEST_F(TweenComponents, EachKindAnimatesItsProperty)
          [](SceneObject& o)
          {
              EXPECT_EQ(o.GetComponent<Engine::SpriteRenderer>()->color, glm::vec4(1, 0.5f, 0.5f, 1));
+         }},
+        {"fade a graphic",
+         [](SceneObject& o, TweenAnimation& a)
+         {
+             o.UseRectTransform();
+             o.AddComponent<Engine::Image>().SetColor({1, 0, 0, 0.5f});
+             a.animationType = TweenKind::Fade;
+             a.toFloat = 1;
+         },
+         [](SceneObject& o)
+         {
+             EXPECT_EQ(o.GetComponent<Engine::Image>()->color(), glm::vec4(1, 0, 0, 0.75f));
+         }},
+        {"colour a graphic",
+         [](SceneObject& o, TweenAnimation& a)
+         {
+             o.UseRectTransform();
+             o.AddComponent<Engine::Image>();
+             a.animationType = TweenKind::Color;
+             a.toColor = {0, 0, 1, 0};
+         },
+         [](SceneObject& o)
+         {
+             EXPECT_EQ(o.GetComponent<Engine::Image>()->color(), glm::vec4(0.5f, 0.5f, 1, 0.5f));
+         }},
+        {"fade a group, which fades its subtree",
+         [](SceneObject& o, TweenAnimation& a)
+         {
+             o.AddComponent<Engine::CanvasGroup>();
+             a.animationType = TweenKind::Fade;
+             a.toFloat = 0;
+         },
+         [](SceneObject& o)
+         {
+             EXPECT_EQ(o.GetComponent<Engine::CanvasGroup>()->alpha(), 0.5f);
          }},
         {"from a stored start",
          [](SceneObject&, TweenAnimation& a)

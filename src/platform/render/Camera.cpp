@@ -9,6 +9,7 @@
 #include "render/Graphics.h"
 #include "render/RenderTexture.h"
 #include "render/Renderer.h"
+#include "scene/Fields.h"
 #include "scene/SceneObject.h"
 #include "scene/Transform.h"
 
@@ -34,13 +35,28 @@ std::vector<Renderer*> Visible(std::uint32_t mask)
 {
     std::vector<Renderer*> visible;
     for (Renderer* renderer : Renderer::All())
-        if ((mask >> (renderer->sceneObject().layer() & 31)) & 1u)
+        if (((mask >> (renderer->sceneObject().layer() & 31)) & 1u) && !renderer->drawnOverScreen())
             visible.push_back(renderer);
     std::stable_sort(visible.begin(), visible.end(),
                      [](const Renderer* a, const Renderer* b) { return a->sortingOrder < b->sortingOrder; });
     return visible;
 }
 } // namespace
+
+void Camera::Describe(Fields<Camera>& fields)
+{
+    fields.Add("orthographic", &Camera::orthographic);
+    fields.Add("orthographicSize", &Camera::orthographicSize);
+    fields.Add("fieldOfView", &Camera::fieldOfView);
+    fields.Add("nearClipPlane", &Camera::nearClipPlane);
+    fields.Add("farClipPlane", &Camera::farClipPlane);
+    fields.Add("depth", &Camera::depth);
+    fields.Add("cullingMask", &Camera::cullingMask);
+    fields.Add("clearFlags", &Camera::clearFlags);
+    fields.Add("backgroundColor", &Camera::backgroundColor);
+    fields.Add("rect", &Camera::rect);
+    fields.Add("targetTexture", &Camera::targetTexture);
+}
 
 Camera* Camera::main()
 {

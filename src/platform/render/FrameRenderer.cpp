@@ -9,10 +9,28 @@
 #include "render/Graphics.h"
 #include "render/ImageFile.h"
 #include "render/RenderTexture.h"
+#include "render/Renderer.h"
 #include "scene/Player.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace Engine
 {
+namespace
+{
+/// The renderers drawn over the screen, by sorting order, then in the order they became usable.
+std::vector<Renderer*> Overlays()
+{
+    std::vector<Renderer*> overlays;
+    for (Renderer* renderer : Renderer::All())
+        if (renderer->drawnOverScreen())
+            overlays.push_back(renderer);
+    std::stable_sort(overlays.begin(), overlays.end(),
+                     [](const Renderer* a, const Renderer* b) { return a->sortingOrder < b->sortingOrder; });
+    return overlays;
+}
+} // namespace
 
 FrameRenderer::FrameRenderer(Player& player) : m_Player(player), m_Batch(std::make_unique<DrawBatch>())
 {
@@ -36,7 +54,7 @@ void FrameRenderer::DrawFrame()
 {
     const std::vector<Camera*> cameras = Camera::allCameras();
     // Nothing to see yet: no reason to make a context and wait for a driver.
-    if (cameras.empty() && Graphics::contextSerial() == 0)
+    if (cameras.empty() && Graphics::contextSerial() == 0 && Overlays().empty())
         return;
     Draw(cameras);
 }
@@ -59,8 +77,21 @@ void FrameRenderer::Draw(const std::vector<Camera*>& cameras)
         camera->Render(*m_Batch, *m_Screen);
         m_DrawCalls += m_Batch->drawCalls();
     }
+    DrawOverlays();
     Present();
     ++m_Frames;
+}
+
+void FrameRenderer::DrawOverlays()
+{
+    const std::vector<Renderer*> overlays = Overlays();
+    if (overlays.empty() || !m_Screen->Bind())
+        return;
+    for (Renderer* overlay : overlays)
+        overlay->Build(*m_Batch);
+    const auto width = static_cast<float>(m_Screen->width()), height = static_cast<float>(m_Screen->height());
+    m_Batch->Flush(glm::ortho(0.0f, width, 0.0f, height, -100000.0f, 100000.0f));
+    m_DrawCalls += m_Batch->drawCalls();
 }
 
 void FrameRenderer::Present()

@@ -8,6 +8,9 @@
 namespace Engine
 {
 
+template <class T>
+class Fields;
+
 class DrawBatch;
 class Material;
 
@@ -22,9 +25,14 @@ public:
 
     /// Adds this renderer's geometry; nothing when it has no material or nothing to show.
     virtual void Build(DrawBatch& batch) = 0;
+    /// Drawn by no camera but over the whole screen after them, in screen pixels (an overlay UI).
+    virtual bool drawnOverScreen() const { return false; }
 
     /// The usable renderers, in the order they became usable.
     static const std::vector<Renderer*>& All();
+
+    /// Stored fields: "material", "sortingOrder".
+    static void Describe(Fields<Renderer>& fields);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -74,6 +74,11 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+    /// Hierarchy notifications, sent to usable components: the object (or one above it) moved to a new parent;
+    /// the object's children were added, removed or reordered; the object's rectangle changed size.
+    virtual void OnTransformParentChanged() {}
+    virtual void OnTransformChildrenChanged() {}
+    virtual void OnRectTransformDimensionsChange() {}
 
     /// Ends the component at once (a transform ends only with its object: an invalid-operation failure).
     void DestroyImmediate() override;

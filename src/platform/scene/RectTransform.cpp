@@ -120,7 +120,17 @@ void RectTransform::Reposition()
     m_Repositioning = true;
     SetLocalPosition({local.x, local.y, localPosition().z});
     m_Repositioning = false;
+    NoteSize();
     RepositionChildren();
+}
+
+void RectTransform::NoteSize()
+{
+    const glm::vec2 size = rect().size();
+    if (size == m_NotedSize)
+        return;
+    m_NotedSize = size;
+    sceneObject().Notify(&Component::OnRectTransformDimensionsChange);
 }
 
 void RectTransform::RepositionChildren()

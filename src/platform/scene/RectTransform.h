@@ -54,8 +54,12 @@ public:
     /// Corners in world space: bottom left, top left, top right, bottom right.
     void GetWorldCorners(glm::vec3 (&corners)[4]) const;
 
+    void OnTransformParentChanged() override { NoteSize(); }
+
 private:
     void Reposition();
+    /// Tells the object's components when the rectangle's size differs from the last one they heard of.
+    void NoteSize();
     void RepositionChildren();
     void OnPlacementChanged() override;
     Rect ParentRect() const;
@@ -65,6 +69,7 @@ private:
     glm::vec2 m_Pivot{0.5f, 0.5f};
     glm::vec2 m_AnchoredPosition{0.0f};
     glm::vec2 m_SizeDelta{100.0f, 100.0f};
+    glm::vec2 m_NotedSize{100.0f, 100.0f};
     bool m_Repositioning = false;
 };
 

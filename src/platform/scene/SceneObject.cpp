@@ -42,6 +42,8 @@ SceneObject& SceneObject::Create(std::string name, Transform* parent)
     else
         scene.AdoptRoot(std::move(object), scene.m_Roots.size());
     created.m_Transform->Attach(created);
+    if (parent)
+        parent->sceneObject().Notify(&Component::OnTransformChildrenChanged);
     return created;
 }
 
@@ -261,8 +263,33 @@ void SceneObject::DestroyImmediate()
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
         if (SceneObject* object = it->TryGet())
             object->MarkDestroyed();
+    Handle<SceneObject> parent(m_Parent);
     if (auto owned = Detach())
         world.Bury(std::move(owned));
+    if (parent)
+        parent->Notify(&Component::OnTransformChildrenChanged);
+}
+
+void SceneObject::Notify(void (Component::*notification)())
+{
+    if (IsDestroyed() || !m_ActiveInHierarchy)
+        return;
+    std::vector<Handle<Component>> usable;
+    for (const auto& component : m_Components)
+        if (component->m_Usable)
+            usable.emplace_back(component.get());
+    for (const auto& component : usable)
+        if (Component* alive = component.TryGet(); alive && alive->m_Usable)
+            (alive->*notification)();
+}
+
+void SceneObject::NotifySubtree(void (Component::*notification)())
+{
+    std::vector<Handle<SceneObject>> subtree;
+    CollectSubtree(subtree);
+    for (const auto& object : subtree)
+        if (SceneObject* alive = object.TryGet())
+            alive->Notify(notification);
 }
 
 } // namespace Engine

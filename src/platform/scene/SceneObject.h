@@ -119,6 +119,12 @@ public:
     /// end of the frame; test them with `IsDestroyed`.
     const std::vector<std::unique_ptr<Component>>& components() const noexcept { return m_Components; }
 
+    /// Calls `notification` on each usable component of the object, over a snapshot (a component may remove or
+    /// destroy others).
+    void Notify(void (Component::*notification)());
+    /// The same for the object and everything below it.
+    void NotifySubtree(void (Component::*notification)());
+
     /// Keeps the object, at the root, across loads of other scenes. Not for the objects of a template.
     void DontDestroyOnLoad();
 

@@ -214,6 +214,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld)
     const glm::quat worldRotation = rotation();
     const glm::vec3 worldScale = lossyScale();
 
+    Handle<SceneObject> oldParent(self.parent());
     std::unique_ptr<SceneObject> owned = self.Detach();
     if (newParent)
         newParent->sceneObject().AdoptChild(std::move(owned), newParent->sceneObject().childCount());
@@ -232,6 +233,13 @@ void Transform::SetParent(Transform* newParent, bool keepWorld)
     }
     MarkDirty();
     self.RefreshActive(!self.m_Parent || self.m_Parent->activeInHierarchy());
+    Handle<SceneObject> moved(&self), newOwner(newParent ? &newParent->sceneObject() : nullptr);
+    if (oldParent)
+        oldParent->Notify(&Component::OnTransformChildrenChanged);
+    if (newOwner)
+        newOwner->Notify(&Component::OnTransformChildrenChanged);
+    if (moved)
+        moved->NotifySubtree(&Component::OnTransformParentChanged);
 }
 
 Transform* Transform::root()
@@ -307,6 +315,8 @@ void Transform::SetSiblingIndex(int index)
         up->AdoptChild(std::move(owned), clamped);
     else
         scene->AdoptRoot(std::move(owned), clamped);
+    if (up)
+        up->Notify(&Component::OnTransformChildrenChanged);
 }
 
 void Transform::SetAsLastSibling()

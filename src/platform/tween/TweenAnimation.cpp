@@ -1,11 +1,10 @@
 #include "tween/TweenAnimation.h"
 
 #include "base/Failure.h"
-#include "render/SpriteRenderer.h"
 #include "scene/Fields.h"
 #include "scene/RectTransform.h"
 #include "scene/SceneObject.h"
-#include "tween/ValueTween.h"
+#include "tween/ColorTweens.h"
 
 namespace Engine
 {
@@ -19,12 +18,12 @@ RectTransform& RectOf(SceneObject& object)
     return *rect;
 }
 
-SpriteRenderer& SpriteOf(SceneObject& object)
+template <class V>
+Ref<ValueTween<V>> Shown(Ref<ValueTween<V>> tween, const SceneObject& object)
 {
-    SpriteRenderer* sprite = object.GetComponent<SpriteRenderer>();
-    if (!sprite)
+    if (!tween)
         throw InvalidOperationFailure("tween animation on '" + object.name() + "' has nothing to fade or colour");
-    return *sprite;
+    return tween;
 }
 
 glm::vec2 Flat(glm::vec3 value)
@@ -82,21 +81,9 @@ Ref<Tween> TweenAnimation::MakeTween()
                                                    &Transform::SetLocalEulerAngles, toVector, duration),
                          fromVector);
     case TweenKind::Fade:
-    {
-        SpriteRenderer* sprite = &SpriteOf(object);
-        return Configure(std::make_shared<ValueTween<float>>(
-                             sprite, [sprite] { return sprite->color.a; },
-                             [sprite](const float& alpha) { sprite->color.a = alpha; }, toFloat, duration),
-                         fromFloat);
-    }
+        return Configure(Shown(ColorTweens::FadeOf(object, toFloat, duration), object), fromFloat);
     case TweenKind::Color:
-    {
-        SpriteRenderer* sprite = &SpriteOf(object);
-        return Configure(std::make_shared<ValueTween<glm::vec4>>(
-                             sprite, [sprite] { return sprite->color; },
-                             [sprite](const glm::vec4& color) { sprite->color = color; }, toColor, duration),
-                         fromColor);
-    }
+        return Configure(Shown(ColorTweens::ColorOf(object, toColor, duration), object), fromColor);
     }
     throw InvalidOperationFailure("tween animation on '" + object.name() + "' has an unknown kind");
 }

@@ -24,15 +24,15 @@ enum class TweenKind : std::uint8_t
     Scale,       // local scale
     Rotate,      // world Euler angles in degrees
     LocalRotate, // local Euler angles
-    Fade,        // the alpha of the target's sprite, float values
-    Color,       // the colour of the target's sprite, colour values
+    Fade,        // the alpha of the target's UI graphic, canvas group or sprite, float values
+    Color,       // the colour of the target's UI graphic or sprite, colour values
 };
 
 /// An animation component that tweens one property of a target object (its own object unless `target` names
 /// another) from its value at the start, or from the stored start value when `useFrom` is set, to the stored end
 /// value, or by it when `relative` is set. Vector kinds use `fromVector`/`toVector`, fade uses
-/// `fromFloat`/`toFloat` and colour uses `fromColor`/`toColor`. A kind that the target cannot take (a sprite
-/// kind without a sprite, a rect kind without a rect transform) is an invalid-operation failure that names the
+/// `fromFloat`/`toFloat` and colour uses `fromColor`/`toColor`. A kind that the target cannot take (a fade
+/// without anything to fade, a rect kind without a rect transform) is an invalid-operation failure that names the
 /// object, thrown where the tween is made.
 class TweenAnimation final : public TweenComponent
 {

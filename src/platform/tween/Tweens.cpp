@@ -1,8 +1,8 @@
 #include "tween/Tweens.h"
 
-#include "render/SpriteRenderer.h"
 #include "scene/RectTransform.h"
 #include "scene/Transform.h"
+#include "tween/ColorTweens.h"
 
 namespace Engine
 {
@@ -50,20 +50,29 @@ Ref<ValueTween<glm::vec2>> Tweens::Size(RectTransform& target, glm::vec2 to, flo
         ValueTween<glm::vec2>::Of(target, &RectTransform::sizeDelta, &RectTransform::SetSizeDelta, to, duration));
 }
 
+Ref<ValueTween<float>> Tweens::Fade(Graphic& target, float to, float duration)
+{
+    return Start(ColorTweens::Fade(target, to, duration));
+}
+
+Ref<ValueTween<float>> Tweens::Fade(CanvasGroup& target, float to, float duration)
+{
+    return Start(ColorTweens::Fade(target, to, duration));
+}
+
 Ref<ValueTween<float>> Tweens::Fade(SpriteRenderer& target, float to, float duration)
 {
-    SpriteRenderer* sprite = &target;
-    return Start(std::make_shared<ValueTween<float>>(
-        sprite, [sprite] { return sprite->color.a; }, [sprite](const float& alpha) { sprite->color.a = alpha; }, to,
-        duration));
+    return Start(ColorTweens::Fade(target, to, duration));
+}
+
+Ref<ValueTween<glm::vec4>> Tweens::Color(Graphic& target, glm::vec4 to, float duration)
+{
+    return Start(ColorTweens::Color(target, to, duration));
 }
 
 Ref<ValueTween<glm::vec4>> Tweens::Color(SpriteRenderer& target, glm::vec4 to, float duration)
 {
-    SpriteRenderer* sprite = &target;
-    return Start(std::make_shared<ValueTween<glm::vec4>>(
-        sprite, [sprite] { return sprite->color; }, [sprite](const glm::vec4& color) { sprite->color = color; }, to,
-        duration));
+    return Start(ColorTweens::Color(target, to, duration));
 }
 
 Ref<ValueTween<float>> Tweens::Float(std::function<float()> getter, std::function<void(float)> setter, float to,

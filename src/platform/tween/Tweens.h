@@ -13,6 +13,8 @@
 namespace Engine
 {
 
+class CanvasGroup;
+class Graphic;
 class Object;
 class RectTransform;
 class SpriteRenderer;
@@ -35,8 +37,11 @@ public:
     static Ref<ValueTween<glm::vec2>> AnchorPos(RectTransform& target, glm::vec2 to, float duration);
     static Ref<ValueTween<glm::vec2>> Size(RectTransform& target, glm::vec2 to, float duration);
 
-    /// Fades a sprite's colour alpha.
+    /// Fades the alpha of a UI graphic's colour, of a canvas group (the whole subtree) or of a sprite's colour.
+    static Ref<ValueTween<float>> Fade(Graphic& target, float to, float duration);
+    static Ref<ValueTween<float>> Fade(CanvasGroup& target, float to, float duration);
     static Ref<ValueTween<float>> Fade(SpriteRenderer& target, float to, float duration);
+    static Ref<ValueTween<glm::vec4>> Color(Graphic& target, glm::vec4 to, float duration);
     static Ref<ValueTween<glm::vec4>> Color(SpriteRenderer& target, glm::vec4 to, float duration);
 
     /// A float from the getter's value at the first step to `to`. With an `owner`, its end ends the tween.

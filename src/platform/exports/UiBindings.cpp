@@ -1,0 +1,12 @@
+#include "exports/UiBindings.h"
+
+namespace Engine::Exports
+{
+
+std::vector<Lua::RegistrationLists::Action> UiBindList()
+{
+    // Bases before the classes that derive from them.
+    return {&BindUiCore};
+}
+
+} // namespace Engine::Exports

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "lua/RegistrationLists.h"
+
+#include <vector>
+
+namespace Engine::Exports
+{
+
+/// The UI toolkit's registration list: canvases, graphics, layout, controls and pointer events, under "Engine."
+/// and "Engine.UI.". Each call returns the same actions in the same order.
+std::vector<Lua::RegistrationLists::Action> UiBindList();
+
+void BindUiCore(Lua::State& state);
+
+} // namespace Engine::Exports

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "base/Ref.h"
+#include "ui/Graphic.h"
+#include "ui/LayoutInterfaces.h"
+
+namespace Engine
+{
+
+class Sprite;
+
+/// A sprite drawn in a rectangle: stretched (simple), with its borders kept (sliced), repeated (tiled) or
+/// partly shown (filled). Without a sprite it is a plain rectangle in its colour. Its preferred size is the
+/// sprite's own. Main thread only.
+class Image : public Graphic, public ILayoutElement
+{
+public:
+    enum class Type
+    {
+        Simple,
+        Sliced,
+        Tiled,
+        Filled,
+    };
+    enum class FillMethod
+    {
+        Horizontal,
+        Vertical,
+        Radial90,
+        Radial180,
+        Radial360,
+    };
+
+    const Ref<Sprite>& sprite() const noexcept { return m_Sprite; }
+    void SetSprite(Ref<Sprite> value);
+    /// Shown in place of `sprite` while set.
+    const Ref<Sprite>& overrideSprite() const noexcept { return m_OverrideSprite ? m_OverrideSprite : m_Sprite; }
+    void SetOverrideSprite(Ref<Sprite> value);
+    Type type() const noexcept { return m_Type; }
+    void SetType(Type value);
+    bool preserveAspect() const noexcept { return m_PreserveAspect; }
+    void SetPreserveAspect(bool value);
+    bool fillCenter() const noexcept { return m_FillCenter; }
+    void SetFillCenter(bool value);
+    FillMethod fillMethod() const noexcept { return m_FillMethod; }
+    void SetFillMethod(FillMethod value);
+    /// 0..1 (values outside are clamped).
+    float fillAmount() const noexcept { return m_FillAmount; }
+    void SetFillAmount(float value);
+    bool fillClockwise() const noexcept { return m_FillClockwise; }
+    void SetFillClockwise(bool value);
+    int fillOrigin() const noexcept { return m_FillOrigin; }
+    void SetFillOrigin(int value);
+    float pixelsPerUnitMultiplier() const noexcept { return m_PixelsPerUnitMultiplier; }
+    void SetPixelsPerUnitMultiplier(float value);
+
+    /// Sprite pixels per canvas unit.
+    float pixelsPerUnit() const;
+    bool hasBorder() const;
+
+    Texture* mainTexture() const override;
+    void SetNativeSize() override;
+
+    float preferredWidth() const override;
+    float preferredHeight() const override;
+
+    static void Describe(Fields<Image>& fields);
+
+protected:
+    void OnPopulateMesh(VertexHelper& mesh) override;
+
+private:
+    void AddSimple(VertexHelper& mesh) const;
+    void AddSliced(VertexHelper& mesh) const;
+    RectTransform::Rect DrawingRect() const;
+
+    Ref<Sprite> m_Sprite;
+    Ref<Sprite> m_OverrideSprite;
+    Type m_Type = Type::Simple;
+    bool m_PreserveAspect = false;
+    bool m_FillCenter = true;
+    FillMethod m_FillMethod = FillMethod::Radial360;
+    float m_FillAmount = 1.0f;
+    bool m_FillClockwise = true;
+    int m_FillOrigin = 0;
+    float m_PixelsPerUnitMultiplier = 1.0f;
+};
+
+} // namespace Engine

@@ -1,0 +1,63 @@
+#include "ui/UiTypes.h"
+
+#include "render/RenderTypes.h"
+#include "scene/ComponentType.h"
+#include "scene/EnumNames.h"
+#include "ui/Canvas.h"
+#include "ui/CanvasGroup.h"
+#include "ui/CanvasScaler.h"
+#include "ui/Image.h"
+#include "ui/Mask.h"
+#include "ui/RawImage.h"
+
+namespace Engine
+{
+namespace
+{
+void RegisterEnums()
+{
+    EnumNames::Register<RenderMode>({{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
+                                     {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
+                                     {"WorldSpace", RenderMode::WorldSpace}});
+    EnumNames::Register<ScaleMode>({{"ConstantPixelSize", ScaleMode::ConstantPixelSize},
+                                    {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize},
+                                    {"ConstantPhysicalSize", ScaleMode::ConstantPhysicalSize}});
+    EnumNames::Register<ScreenMatchMode>({{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
+                                          {"Expand", ScreenMatchMode::Expand},
+                                          {"Shrink", ScreenMatchMode::Shrink}});
+    EnumNames::Register<Image::Type>({{"Simple", Image::Type::Simple},
+                                      {"Sliced", Image::Type::Sliced},
+                                      {"Tiled", Image::Type::Tiled},
+                                      {"Filled", Image::Type::Filled}});
+    EnumNames::Register<Image::FillMethod>({{"Horizontal", Image::FillMethod::Horizontal},
+                                            {"Vertical", Image::FillMethod::Vertical},
+                                            {"Radial90", Image::FillMethod::Radial90},
+                                            {"Radial180", Image::FillMethod::Radial180},
+                                            {"Radial360", Image::FillMethod::Radial360}});
+}
+
+void RegisterComponents()
+{
+    ComponentTypes::Register<Canvas>("Canvas");
+    ComponentTypes::Register<CanvasScaler>("CanvasScaler");
+    ComponentTypes::Register<CanvasGroup>("CanvasGroup");
+    ComponentTypes::Register<Image>("Image");
+    ComponentTypes::Register<RawImage>("RawImage");
+    ComponentTypes::Register<Mask>("Mask");
+    ComponentTypes::Register<RectMask2D>("RectMask2D");
+}
+} // namespace
+
+void RegisterUiTypes()
+{
+    static const bool registered = []
+    {
+        RegisterRenderTypes();
+        RegisterEnums();
+        RegisterComponents();
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace Engine
