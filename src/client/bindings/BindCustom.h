@@ -16,6 +16,11 @@ namespace Velk::Bindings
 {
 void BindRTUnit(Engine::Lua::State& state);
 void BindRenderTextureMngr(Engine::Lua::State& state);
+void BindTweenSet(Engine::Lua::State& state);
+void BindTweenSetDictionary(Engine::Lua::State& state);
+void BindTween(Engine::Lua::State& state);
+void BindTweenEase(Engine::Lua::State& state);
+void BindTweenType(Engine::Lua::State& state);
 void BindDisposable(Engine::Lua::State& state);
 void BindScheduler(Engine::Lua::State& state);
 void BindSchedulerProxy(Engine::Lua::State& state);
