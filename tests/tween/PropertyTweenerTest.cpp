@@ -1,5 +1,6 @@
 #include "client/ui/tween/ArrowTween.h"
 #include "client/ui/tween/Tween.h"
+#include "client/ui/tween/UpDownTween.h"
 #include "scene/RectTransform.h"
 #include "scene/SceneObject.h"
 #include "scene/World.h"
@@ -309,6 +310,22 @@ TEST_F(PropertyTweener, AnArrowGrowsAndShrinksBack)
     using testing::FloatNear;
     EXPECT_THAT(seen, testing::ElementsAre(1, FloatNear(1.1f, 1e-5), FloatNear(1.2f, 1e-5), FloatNear(1.1f, 1e-5),
                                            FloatNear(1, 1e-5)));
+}
+
+TEST_F(PropertyTweener, ABobRisesToFourteenAndSinksBackToNothing)
+{
+    box.transform().SetPosition({0, 5, 0});
+    box.AddComponent<Velk::UpDownTween>();
+    std::vector<float> seen;
+    for (int i = 0; i < 5; ++i)
+    {
+        Advance(0.15);
+        seen.push_back(box.transform().position().y);
+    }
+    const float eased = std::sin(3.1415927f / 4); // sine-out at half the leg
+    using testing::FloatNear;
+    EXPECT_THAT(seen, testing::ElementsAre(5, FloatNear(5 + 9 * eased, 1e-4), FloatNear(14, 1e-5),
+                                           FloatNear(14 - 14 * eased, 1e-4), FloatNear(0, 1e-5)));
 }
 
 } // namespace

@@ -1,6 +1,4 @@
 #include "client/ClientFixture.h"
-#include "lua/Convert.h"
-#include "lua/State.h"
 #include "scene/SceneObject.h"
 #include "scene/Transform.h"
 #include "tween/TweenAnimation.h"
@@ -71,8 +69,8 @@ TEST_F(TweenScripts, ScriptsBuildSetsAndNameThem)
     animation.toVector = {1, 0, 0};
     animation.duration = 0.5f;
     object.SetActive(true);
-    Script().Set<Engine::TweenComponent*>("animation", &animation);
     Lua(R"lua(
+        animation = Engine.SceneObject.Find("Member"):GetComponent(Engine.TweenAnimation)
         sets = TweenExtension.TweenSetDictionary()
         open = TweenExtension.TweenSet()
         emptyPlays = open:Play(nil, nil)
@@ -97,6 +95,39 @@ TEST_F(TweenScripts, ScriptsBuildSetsAndNameThem)
     EXPECT_THAT(ErrorOf("open:Add(nil)"), HasSubstr("NullReferenceException"));
     Lua("sets:setItem('open', TweenExtension.TweenSet()) replaced = sets:getItem('open') ~= open");
     EXPECT_EQ(Eval("replaced"), "true");
+}
+
+TEST_F(TweenScripts, ScriptsPlayAnimationComponentsAndHearTheirEvents)
+{
+    Engine::SceneObject& object = Engine::SceneObject::Create("Member");
+    object.SetActive(false);
+    auto& animation = object.AddComponent<Engine::TweenAnimation>();
+    animation.animationType = Engine::TweenKind::LocalMove;
+    animation.toVector = {2, 0, 0};
+    animation.duration = 0.5f;
+    animation.ease = Engine::Ease::Linear;
+    animation.autoPlay = false;
+    animation.autoKill = false;
+    object.SetActive(true);
+    Lua(R"lua(
+        member = Engine.SceneObject.Find("Member"):GetComponent(Engine.TweenAnimation)
+        ended = 0
+        member.hasOnComplete = true
+        member.onComplete = function() ended = ended + 1 end
+        member:Play()
+    )lua");
+    EXPECT_EQ(Eval("member.duration .. ' ' .. tostring(member.autoPlay)"), "0.5 false");
+    Advance(0.25);
+    EXPECT_EQ(X("Member"), 1);
+    Advance(0.25);
+    EXPECT_EQ(Eval("ended"), "1");
+    Lua("member:Rewind() rewound = member.transform.localPosition.x member:Complete(false)");
+    EXPECT_EQ(Eval("rewound"), "0.0");
+    EXPECT_EQ(X("Member"), 2);
+    EXPECT_EQ(Eval("ended"), "1") << "completed without callbacks";
+    Lua("member:Restart() member:Complete(true)");
+    EXPECT_EQ(Eval("ended"), "2");
+    EXPECT_THAT(ErrorOf("return member.onComplete"), HasSubstr("is write only"));
 }
 
 } // namespace

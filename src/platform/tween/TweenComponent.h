@@ -18,8 +18,9 @@ class Fields;
 /// group that plays several animations together can choose which of them report.
 ///
 /// The tween is made when the component wakes, or earlier at the first call of `tween()`; it is played then when
-/// `autoPlay` is set. With `autoKill` off it survives its end and can be rewound and played again. It ends with
-/// the component. Main thread only.
+/// `autoPlay` is set. It takes the settings as they are then: later changes reach the next tween, made after
+/// `Kill`. With `autoKill` off it survives its end and can be rewound and played again. It ends with the
+/// component. Main thread only.
 class TweenComponent : public Component
 {
 public:
