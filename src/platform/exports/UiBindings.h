@@ -12,5 +12,6 @@ namespace Engine::Exports
 std::vector<Lua::RegistrationLists::Action> UiBindList();
 
 void BindUiCore(Lua::State& state);
+void BindUiText(Lua::State& state);
 
 } // namespace Engine::Exports

@@ -9,6 +9,7 @@
 #include "ui/Image.h"
 #include "ui/Mask.h"
 #include "ui/RawImage.h"
+#include "ui/Text.h"
 
 namespace Engine
 {
@@ -34,6 +35,23 @@ void RegisterEnums()
                                             {"Radial90", Image::FillMethod::Radial90},
                                             {"Radial180", Image::FillMethod::Radial180},
                                             {"Radial360", Image::FillMethod::Radial360}});
+    EnumNames::Register<FontStyle>({{"Normal", FontStyle::Normal},
+                                    {"Bold", FontStyle::Bold},
+                                    {"Italic", FontStyle::Italic},
+                                    {"BoldAndItalic", FontStyle::BoldAndItalic}});
+    EnumNames::Register<TextAnchor>({{"UpperLeft", TextAnchor::UpperLeft},
+                                     {"UpperCenter", TextAnchor::UpperCenter},
+                                     {"UpperRight", TextAnchor::UpperRight},
+                                     {"MiddleLeft", TextAnchor::MiddleLeft},
+                                     {"MiddleCenter", TextAnchor::MiddleCenter},
+                                     {"MiddleRight", TextAnchor::MiddleRight},
+                                     {"LowerLeft", TextAnchor::LowerLeft},
+                                     {"LowerCenter", TextAnchor::LowerCenter},
+                                     {"LowerRight", TextAnchor::LowerRight}});
+    EnumNames::Register<HorizontalWrapMode>(
+        {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
+    EnumNames::Register<VerticalWrapMode>(
+        {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}});
 }
 
 void RegisterComponents()
@@ -45,6 +63,7 @@ void RegisterComponents()
     ComponentTypes::Register<RawImage>("RawImage");
     ComponentTypes::Register<Mask>("Mask");
     ComponentTypes::Register<RectMask2D>("RectMask2D");
+    ComponentTypes::Register<Text>("Text");
 }
 } // namespace
 
