@@ -7,6 +7,7 @@
 #include "support/PlayerFixture.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Image.h"
+#include "ui/Text.h"
 
 #include <cmath>
 #include <functional>
@@ -310,6 +311,46 @@ TEST_F(PropertyTweener, AnArrowGrowsAndShrinksBack)
     using testing::FloatNear;
     EXPECT_THAT(seen, testing::ElementsAre(1, FloatNear(1.1f, 1e-5), FloatNear(1.2f, 1e-5), FloatNear(1.1f, 1e-5),
                                            FloatNear(1, 1e-5)));
+}
+
+TEST_F(PropertyTweener, ACountInATextStepsInWholeNumbers)
+{
+    box.UseRectTransform();
+    auto& label = box.AddComponent<Engine::Text>();
+    label.SetText(" 7 ");
+    Tween::To(Type::Text, &box, 1, 10, Ease::None, nullptr, nullptr);
+    std::vector<std::string> seen;
+    for (double step : {0.5, 0.25, 0.25})
+    {
+        Advance(step);
+        seen.push_back(label.text());
+    }
+    EXPECT_THAT(seen, testing::ElementsAre("8", "9", "10")) << "8.5 rounds to the even 8";
+    const std::pair<const char*, const char*> bad[] = {{"", "is not a whole number"},
+                                                       {"3.5", "is not a whole number"},
+                                                       {"12abc", "is not a whole number"},
+                                                       {"99999999999", "is not a whole number"}};
+    for (const auto& [text, message] : bad)
+    {
+        label.SetText(text);
+        try
+        {
+            Tween::To(Type::Text, &box, 1, 10, Ease::None, nullptr, nullptr);
+            ADD_FAILURE() << "'" << text << "' was read";
+        }
+        catch (const Engine::FormatFailure& failure)
+        {
+            EXPECT_THAT(failure.Message(), testing::HasSubstr(message)) << text;
+        }
+    }
+    label.SetText("-4");
+    Tween::FromTo(Type::Text, &box, 1, -4, 1e10f, Ease::None, nullptr, nullptr);
+    log.Expect("OverflowException: Value was either too large or too small for an Int32.");
+    Advance(1);
+    EXPECT_EQ(label.text(), "-4");
+    SceneObject& plain = SceneObject::Create("Plain");
+    EXPECT_THROW(Tween::FromTo(Type::Text, &plain, 1, 0, 1, Ease::None, nullptr, nullptr),
+                 Engine::InvalidOperationFailure);
 }
 
 TEST_F(PropertyTweener, ABobRisesToFourteenAndSinksBackToNothing)

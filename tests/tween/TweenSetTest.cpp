@@ -230,6 +230,9 @@ TEST_F(TweenSets, AViewTemplateKeepsItsOpenAndCloseSetsApart)
     SceneObject& panel = Engine::Instantiate(*prefab);
     auto& view = *panel.GetComponent<Velk::UITweenViewSet>();
     ASSERT_NE(view.openUnit, prepared.openUnit) << "each copy has its own sets";
+    const auto& pulse = view.unitDict.Get("Pulse");
+    ASSERT_NE(pulse, prepared.unitDict.Get("Pulse"));
+    EXPECT_EQ(&pulse->first->sceneObject(), &panel.transform().Find("Title")->sceneObject());
     Engine::Transform& title = *panel.transform().Find("Title");
     Engine::Transform& bodyTransform = *panel.transform().Find("Body");
     EXPECT_EQ(&view.openUnit->last->sceneObject(), &bodyTransform.sceneObject()) << "it ends latest";

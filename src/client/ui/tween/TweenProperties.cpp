@@ -6,8 +6,12 @@
 #include "scene/SceneObject.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Graphic.h"
+#include "ui/Text.h"
 
-#include <string>
+#include <charconv>
+#include <cmath>
+#include <fmt/format.h>
+#include <limits>
 
 namespace Velk
 {
@@ -73,6 +77,42 @@ Engine::CanvasGroup& GroupOf(SceneObject& object)
 {
     auto* group = object.GetComponent<Engine::CanvasGroup>();
     return group ? *group : object.AddComponent<Engine::CanvasGroup>();
+}
+
+Engine::Text& TextOf(const SceneObject& object)
+{
+    auto* text = object.GetComponent<Engine::Text>();
+    if (!text)
+        throw Engine::InvalidOperationFailure("tweening Text of '" + object.name() + "' needs a text");
+    return *text;
+}
+
+/// The label as a whole number, spaces around it allowed.
+float ReadCount(const SceneObject& object)
+{
+    const std::string& text = TextOf(object).text();
+    const auto first = text.find_first_not_of(" \t\r\n");
+    const auto last = text.find_last_not_of(" \t\r\n");
+    long long value = 0;
+    if (first != std::string::npos)
+    {
+        const char* begin = text.data() + first + (text[first] == '+' ? 1 : 0);
+        const char* end = text.data() + last + 1;
+        const auto [stop, error] = std::from_chars(begin, end, value);
+        if (error == std::errc() && stop == end && value >= std::numeric_limits<int>::min() &&
+            value <= std::numeric_limits<int>::max())
+            return static_cast<float>(value);
+    }
+    throw Engine::FormatFailure("the text '" + text + "' of '" + object.name() + "' is not a whole number");
+}
+
+/// Rounded to the nearest whole number, halves to the even one.
+void WriteCount(SceneObject& object, float value)
+{
+    const float rounded = std::nearbyint(value);
+    if (!(std::fabs(rounded) <= 2147483520.0f)) // the largest float below 2^31
+        throw Engine::OverflowFailure("Value was either too large or too small for an Int32.");
+    TextOf(object).SetText(fmt::format("{}", static_cast<int>(rounded)));
 }
 
 glm::vec3 WithAxis(glm::vec3 value, int axis, float coordinate)
@@ -160,6 +200,8 @@ void Tween::Init()
     Register(
         Type::RotationZ, [transform] { return transform->localEulerAngles().z; },
         [transform](float z) { transform->SetLocalEulerAngles(WithAxis(transform->localEulerAngles(), 2, z)); });
+    Register(
+        Type::Text, [object] { return ReadCount(*object); }, [object](float value) { WriteCount(*object, value); });
 }
 
 void Tween::Register(Type type, GetValueHandler getter, SetValueHandler setter)
