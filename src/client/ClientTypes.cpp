@@ -4,8 +4,13 @@
 #include "client/app/VelkHelper.h"
 #include "client/assets/RTActor.h"
 #include "client/sdk/VelkSDKReceiver.h"
+#include "client/ui/tween/ArrowTween.h"
+#include "client/ui/tween/Tween.h"
+#include "client/ui/tween/UITween.h"
+#include "client/ui/tween/UpDownTween.h"
 #include "render/RenderTypes.h"
 #include "scene/ComponentType.h"
+#include "tween/TweenTypes.h"
 #include "ui/UiTypes.h"
 
 namespace Velk
@@ -17,7 +22,14 @@ void RegisterClientTypes()
     {
         Engine::RegisterRenderTypes();
         Engine::RegisterUiTypes();
+        Engine::RegisterTweenTypes();
         Engine::ComponentTypes::Register<RTActor>("RTActor");
+        Engine::ComponentTypes::Register<Velk::Tween>("Velk.Tween");
+        Engine::ComponentTypes::Register<Velk::ArrowTween>("Velk.ArrowTween");
+        Engine::ComponentTypes::Register<Velk::UpDownTween>("Velk.UpDownTween");
+        Engine::ComponentTypes::Register<Velk::UITween>("Velk.UITween");
+        Engine::ComponentTypes::Register<Velk::UITweenViewSet>("Velk.UITweenViewSet");
+        Engine::ComponentTypes::Register<Velk::UITweenCellSet>("Velk.UITweenCellSet");
         Engine::ComponentTypes::Register<Zorbel::Main>("Zorbel.Main");
         Engine::ComponentTypes::Register<External::VelkSDKReceiver>("Velk.External.VelkSDKReceiver");
         Engine::ComponentTypes::Register<VelkHelper::VelkBehaviour>("VelkHelper.VelkBehaviour");
