@@ -6,9 +6,16 @@
 #include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
 #include "ui/CanvasScaler.h"
+#include "ui/ContentSizeFitter.h"
+#include "ui/HorizontalLayoutGroup.h"
 #include "ui/Image.h"
+#include "ui/LayoutElement.h"
 #include "ui/Mask.h"
+#include "ui/Outline.h"
+#include "ui/PositionAsUV1.h"
 #include "ui/RawImage.h"
+#include "ui/TextAnchor.h"
+#include "ui/VerticalLayoutGroup.h"
 
 namespace Engine
 {
@@ -34,6 +41,18 @@ void RegisterEnums()
                                             {"Radial90", Image::FillMethod::Radial90},
                                             {"Radial180", Image::FillMethod::Radial180},
                                             {"Radial360", Image::FillMethod::Radial360}});
+    EnumNames::Register<TextAnchor>({{"UpperLeft", TextAnchor::UpperLeft},
+                                     {"UpperCenter", TextAnchor::UpperCenter},
+                                     {"UpperRight", TextAnchor::UpperRight},
+                                     {"MiddleLeft", TextAnchor::MiddleLeft},
+                                     {"MiddleCenter", TextAnchor::MiddleCenter},
+                                     {"MiddleRight", TextAnchor::MiddleRight},
+                                     {"LowerLeft", TextAnchor::LowerLeft},
+                                     {"LowerCenter", TextAnchor::LowerCenter},
+                                     {"LowerRight", TextAnchor::LowerRight}});
+    EnumNames::Register<ContentSizeFitter::FitMode>({{"Unconstrained", ContentSizeFitter::FitMode::Unconstrained},
+                                                     {"MinSize", ContentSizeFitter::FitMode::MinSize},
+                                                     {"PreferredSize", ContentSizeFitter::FitMode::PreferredSize}});
 }
 
 void RegisterComponents()
@@ -45,6 +64,13 @@ void RegisterComponents()
     ComponentTypes::Register<RawImage>("RawImage");
     ComponentTypes::Register<Mask>("Mask");
     ComponentTypes::Register<RectMask2D>("RectMask2D");
+    ComponentTypes::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    ComponentTypes::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+    ComponentTypes::Register<LayoutElement>("LayoutElement");
+    ComponentTypes::Register<ContentSizeFitter>("ContentSizeFitter");
+    ComponentTypes::Register<Shadow>("Shadow");
+    ComponentTypes::Register<Outline>("Outline");
+    ComponentTypes::Register<PositionAsUV1>("PositionAsUV1");
 }
 } // namespace
 
