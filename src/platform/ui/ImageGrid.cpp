@@ -80,10 +80,12 @@ void Image::AddGrid(VertexHelper& mesh, const std::vector<ImageGridSpan>& column
                     const std::vector<ImageGridSpan>& rows) const
 {
     const Sprite& shown = *overrideSprite();
+    // Without borders there is no frame to keep: the middle is all there is, drawn whatever `fillCenter` says.
+    const bool skipMiddle = !m_FillCenter && hasBorder();
     for (const ImageGridSpan& column : columns)
         for (const ImageGridSpan& row : rows)
         {
-            if (!m_FillCenter && column.middle && row.middle)
+            if (skipMiddle && column.middle && row.middle)
                 continue;
             const RectTransform::Rect cell{column.start, row.start, column.end - column.start, row.end - row.start};
             if (cell.width <= 0 || cell.height <= 0)
