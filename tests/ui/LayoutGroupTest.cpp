@@ -1,4 +1,6 @@
 #include "LayoutFixture.h"
+#include "scene/Instantiate.h"
+#include "scene/Template.h"
 #include "scene/World.h"
 #include "ui/CanvasUpdateRegistry.h"
 #include "ui/ContentSizeFitter.h"
@@ -385,6 +387,57 @@ TEST_F(LayoutGroups, RelayOutOnlyWhenSomethingChanged)
         EXPECT_EQ(LayoutRebuildsIn(step.frames), 1);
         EXPECT_NEAR(Placed(b, rect).x, step.bAt, 0.01f);
         EXPECT_EQ(LayoutRebuildsIn(2), 0) << "and nothing more after";
+    }
+}
+
+TEST_F(LayoutGroups, TemplatesSetGroupsElementsAndFitters)
+{
+    const auto made = Template::Read(R"({ "name": "List", "components": [
+        { "RectTransform": { "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 1], "anchoredPosition": [10, 90] } },
+        { "VerticalLayoutGroup": { "padding": { "left": 1, "top": 2 }, "spacing": 3, "childAlignment": "UpperCenter",
+                                   "childForceExpandWidth": false, "childForceExpandHeight": false,
+                                   "childControlWidth": true, "childControlHeight": true } },
+        { "ContentSizeFitter": { "horizontalFit": "PreferredSize", "verticalFit": 2 } } ],
+      "children": [
+        { "name": "Title", "components": [ { "RectTransform": {} },
+          { "LayoutElement": { "preferredWidth": 40, "preferredHeight": 8, "layoutPriority": 2 } } ] },
+        { "name": "Note", "components": [ { "RectTransform": {} }, { "LayoutElement": { "ignoreLayout": true } } ] },
+        { "name": "Body", "components": [ { "RectTransform": {} },
+          { "LayoutElement": { "preferredWidth": 20, "preferredHeight": 12 } } ] } ] })",
+                                     "List.prefab");
+    SceneObject& list = Instantiate(*made, &canvasObject.transform());
+    const auto* group = list.GetComponent<VerticalLayoutGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->padding(), (RectOffset{1, 0, 2, 0}));
+    EXPECT_EQ(group->childAlignment(), TextAnchor::UpperCenter);
+    EXPECT_EQ(list.GetComponent<ContentSizeFitter>()->verticalFit(), ContentSizeFitter::FitMode::PreferredSize);
+    EXPECT_EQ(list.transform().Find("Title")->sceneObject().GetComponent<LayoutElement>()->layoutPriority(), 2);
+    Frames(1);
+    const RectTransform& rect = *list.rectTransform();
+    EXPECT_EQ(rect.rect().size(), glm::vec2(41, 25)) << "1 + 40 wide; 2 + 8 + 3 + 12 high";
+    ExpectBox(Placed(*list.transform().Find("Title")->sceneObject().rectTransform(), rect), {1, 2, 40, 8});
+    ExpectBox(Placed(*list.transform().Find("Body")->sceneObject().rectTransform(), rect), {11, 13, 20, 12});
+
+    const auto broken = [](const std::string& fields)
+    {
+        return R"({ "name": "Bad", "components": [ { "RectTransform": {} }, )" + fields + " ] }";
+    };
+    for (const auto& [text, complaint] : std::vector<std::pair<std::string, std::string>>{
+             {broken(R"({ "HorizontalLayoutGroup": { "childAlignment": "Middle" } })"), "childAlignment"},
+             {broken(R"({ "ContentSizeFitter": { "horizontalFit": "Largest" } })"), "horizontalFit"},
+             {broken(R"({ "VerticalLayoutGroup": { "padding": { "inside": 1 } } })"), "inside"}})
+    {
+        SCOPED_TRACE(text);
+        try
+        {
+            Template::Read(text, "Bad.prefab");
+            ADD_FAILURE() << "read without a complaint";
+        }
+        catch (const FormatFailure& failure)
+        {
+            EXPECT_NE(std::string(failure.what()).find("Bad.prefab"), std::string::npos) << failure.what();
+            EXPECT_NE(std::string(failure.what()).find(complaint), std::string::npos) << failure.what();
+        }
     }
 }
 

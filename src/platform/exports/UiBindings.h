@@ -12,5 +12,7 @@ namespace Engine::Exports
 std::vector<Lua::RegistrationLists::Action> UiBindList();
 
 void BindUiCore(Lua::State& state);
+void BindUiLayout(Lua::State& state);
+void BindUiEffects(Lua::State& state);
 
 } // namespace Engine::Exports
