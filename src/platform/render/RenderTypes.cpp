@@ -3,6 +3,8 @@
 #include "content/ResourceLoaders.h"
 #include "content/Resources.h"
 #include "content/TextAsset.h"
+#include "render/Material.h"
+#include "render/MaterialFile.h"
 #include "render/Shader.h"
 #include "render/Texture.h"
 
@@ -30,6 +32,9 @@ void RegisterRenderTypes()
                                            [](std::string bytes, const std::string& fileName)
                                            { return Texture::Decode(bytes, fileName); });
         ResourceLoaders::Register<Shader>("Shader", {".vert"}, &LoadShader);
+        ResourceLoaders::Register<Material>("Material", {".mat"},
+                                            [](std::string bytes, const std::string& fileName)
+                                            { return MaterialFile::Read(bytes, fileName); });
         return true;
     }();
     (void)registered;
