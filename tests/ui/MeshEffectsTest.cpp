@@ -1,4 +1,6 @@
 #include "UiFixture.h"
+#include "scene/Instantiate.h"
+#include "scene/Template.h"
 #include "ui/Outline.h"
 #include "ui/PositionAsUV1.h"
 #include "ui/Shadow.h"
@@ -134,6 +136,26 @@ TEST_F(MeshEffects, PositionAsUV1GivesEachVertexItsPlaceInTheRectangle)
               (std::vector<glm::vec2>{{0.25f, -0.25f}, {0.25f, 0.75f}, {1.25f, 0.75f}}));
     EXPECT_EQ(std::vector<glm::vec2>(seen.begin() + 6, seen.begin() + 9),
               (std::vector<glm::vec2>{{0, 0}, {0, 1}, {1, 1}}));
+}
+
+TEST_F(MeshEffects, TemplatesSetEffectsAndImageKinds)
+{
+    const auto made = Template::Read(R"({ "name": "Gauge", "components": [
+        { "RectTransform": { "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [40, 40],
+                             "anchoredPosition": [30, 30] } },
+        { "Image": { "type": "Filled", "fillMethod": "Radial360", "fillOrigin": 2, "fillAmount": 0.5,
+                     "fillClockwise": false } },
+        { "Shadow": { "effectColor": [1, 0, 0, 1], "effectDistance": [0, -10], "useGraphicAlpha": false } } ] })",
+                                     "Gauge.prefab");
+    SceneObject& gauge = Instantiate(*made, &canvasObject.transform());
+    const Image& image = *gauge.GetComponent<Image>();
+    EXPECT_EQ(image.type(), Image::Type::Filled);
+    EXPECT_FALSE(image.fillClockwise());
+    EXPECT_EQ(gauge.GetComponent<Shadow>()->effectDistance(), glm::vec2(0, -10));
+    Draw();
+    EXPECT_EQ(At(40, 50), kWhite) << "half a turn the other way from the top: the left half";
+    EXPECT_EQ(At(60, 50), kBlack);
+    EXPECT_EQ(At(40, 25), kRed) << "its shadow, ten below";
 }
 
 } // namespace
