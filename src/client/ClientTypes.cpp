@@ -3,12 +3,9 @@
 #include "client/app/Main.h"
 #include "client/app/VelkHelper.h"
 #include "client/assets/RTActor.h"
-#include "render/Camera.h"
-#include "render/MeshRenderer.h"
 #include "render/RenderTypes.h"
-#include "ui/UiTypes.h"
-#include "render/SpriteRenderer.h"
 #include "scene/ComponentType.h"
+#include "ui/UiTypes.h"
 
 namespace Velk
 {
@@ -19,9 +16,6 @@ void RegisterClientTypes()
     {
         Engine::RegisterRenderTypes();
         Engine::RegisterUiTypes();
-        Engine::ComponentTypes::Register<Engine::Camera>("Camera");
-        Engine::ComponentTypes::Register<Engine::SpriteRenderer>("SpriteRenderer");
-        Engine::ComponentTypes::Register<Engine::MeshRenderer>("MeshRenderer");
         Engine::ComponentTypes::Register<RTActor>("RTActor");
         Engine::ComponentTypes::Register<Zorbel::Main>("Zorbel.Main");
         Engine::ComponentTypes::Register<VelkHelper::VelkBehaviour>("VelkHelper.VelkBehaviour");

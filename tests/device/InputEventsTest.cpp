@@ -1,5 +1,6 @@
 #include "device/DeviceEvents.h"
 #include "device/Pointers.h"
+#include "device/Screen.h"
 #include "device/Window.h"
 #include "scene/Application.h"
 #include "scene/Input.h"
@@ -190,6 +191,16 @@ TEST_F(InputEvents, MouseIsOnePointerWithBottomLeftOrigin)
     EXPECT_EQ(PhaseOf(Pointers::kMouse), PointerPhase::Ended);
     Tick();
     EXPECT_EQ(Pointers::Count(), 0u);
+}
+
+TEST_F(InputEvents, PointersAreInPixelsOfTheRenderResolution)
+{
+    Engine::Screen::SetResolution(100, 50);
+    Mouse(SDL_MOUSEBUTTONDOWN, 50, 20);
+    Tick();
+    ASSERT_EQ(Pointers::Count(), 1u);
+    EXPECT_EQ(Pointers::Find(Pointers::kMouse)->position, glm::vec2(25, 40)) << "the 200x100 window drawn at half";
+    Engine::Screen::ResetResolution();
 }
 
 TEST_F(InputEvents, TouchesAreNumberedFromZeroAndReuseFreedNumbers)

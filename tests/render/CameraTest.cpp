@@ -5,6 +5,8 @@
 #include "render/Mesh.h"
 #include "render/MeshRenderer.h"
 #include "render/RenderTexture.h"
+#include "scene/Instantiate.h"
+#include "scene/Template.h"
 
 #include <filesystem>
 #include <fstream>
@@ -174,4 +176,29 @@ TEST_F(CameraTest, RenderResolutionIsApartFromTheWindowAndScreenshotsSaveIt)
     EXPECT_FALSE(renderer.SaveScreenshot("/nonexistent-folder/shot.png"));
 }
 
+} // namespace
+
+namespace
+{
+TEST_F(CameraTest, TemplatesSetCameraAndRendererFields)
+{
+    const auto made = Engine::Template::Read(R"({ "name": "Shot", "components": [], "children": [
+        { "name": "Eye", "components": [
+            { "Transform": { "localPosition": [0, 0, -10] } },
+            { "Camera": { "orthographic": true, "orthographicSize": 5, "clearFlags": "SolidColor",
+                          "backgroundColor": [0, 1, 0, 1], "cullingMask": 1 } } ] },
+        { "name": "Picture", "components": [
+            { "Transform": { "localPosition": [2, 2, 0] } },
+            { "SpriteRenderer": { "sprite": { "asset": "Images/quad.png" }, "drawMode": "Sliced", "size": [2, 2],
+                                  "sortingOrder": 3 } } ] } ] })",
+                                             "Shot.prefab");
+    Engine::SceneObject& shot = Engine::Instantiate(*made);
+    const auto* picture = shot.transform().Find("Picture")->sceneObject().GetComponent<Engine::SpriteRenderer>();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->sprite, nullptr);
+    EXPECT_EQ(picture->sortingOrder, 3);
+    Draw();
+    EXPECT_EQ(AtWorld(-3, -3), kGreen) << "the template's background colour";
+    EXPECT_NE(AtWorld(2, 2), kGreen) << "the sprite read from its file";
+}
 } // namespace

@@ -6,6 +6,7 @@
 #include "client/script_host/VelkLua.h"
 #include "scene/Application.h"
 #include "scene/Input.h"
+#include "ui/EventSystem.h"
 
 namespace Zorbel
 {
@@ -41,6 +42,8 @@ void Main::Start()
 {
     // A failing step is not retried: the failure goes on to the frame loop, which logs it.
     Engine::Service<EntryState>().startFailed = true;
+    // The UI hears the pointer only through an event system; a first scene without one gets it here.
+    Engine::EventSystem::Ensure();
     Velk::VelkLua::AddPackagePath("Scripts_Lua");
     Velk::LuaNative::InitKey(kScriptKeyKind, Global::ResKey());
     Velk::VelkLua::Run("GameMain", {}, {}, Engine::Callback<void()>(&LuaMainPreRunCallback));

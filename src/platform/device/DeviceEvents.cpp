@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "device/KeyMapping.h"
 #include "device/Pointers.h"
+#include "device/Screen.h"
 #include "device/Window.h"
 #include "scene/Application.h"
 #include "scene/Input.h"
@@ -21,10 +22,16 @@ glm::ivec2 WindowSize()
     return window && window->isOpen() ? window->size() : glm::ivec2{0, 0};
 }
 
-/// From the system's top-left origin to ours at the bottom left.
+/// From the system's window pixels with the origin at the top left to screen pixels from the bottom left, which
+/// differ from window pixels when the game draws at a resolution of its own.
 glm::vec2 FromTop(float x, float y)
 {
-    return {x, static_cast<float>(WindowSize().y) - y};
+    const glm::ivec2 size = WindowSize();
+    if (size.x <= 0 || size.y <= 0)
+        return {x, y};
+    const glm::vec2 window(size);
+    const glm::vec2 scale = glm::vec2(Screen::width(), Screen::height()) / window;
+    return glm::vec2(x, window.y - y) * scale;
 }
 } // namespace
 
@@ -166,9 +173,8 @@ void DeviceEvents::HandleMouse(const SDL_Event& event)
 
 void DeviceEvents::HandleTouch(const SDL_Event& event)
 {
-    const glm::ivec2 size = WindowSize();
-    const glm::vec2 position{event.tfinger.x * static_cast<float>(size.x),
-                             (1.0f - event.tfinger.y) * static_cast<float>(size.y)};
+    const glm::vec2 position{event.tfinger.x * static_cast<float>(Screen::width()),
+                             (1.0f - event.tfinger.y) * static_cast<float>(Screen::height())};
     const int id = TouchId(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
     if (id < 0)
         return;

@@ -20,8 +20,8 @@ enum class PointerPhase
     Canceled,
 };
 
-/// One pointer as of this frame. Positions are in window pixels with the origin at the bottom left, as cameras
-/// and the screen count them.
+/// One pointer as of this frame. Positions are in screen pixels (of the render resolution, see `Screen`) with
+/// the origin at the bottom left, as cameras and canvases count them.
 struct Pointer
 {
     int id = 0;

@@ -7,7 +7,7 @@ namespace Engine
 
 /// The size that the game draws at. By default that is the window's size; a game may set a render resolution
 /// of its own, which is drawn at that size and scaled to fill the window (a phone game lowers it to save power).
-/// Pointer positions stay in window pixels. State of the current player; main thread only.
+/// Pointer positions are given in these pixels too. State of the current player; main thread only.
 class Screen
 {
 public:

@@ -12,6 +12,9 @@ namespace Engine::Exports
 std::vector<Lua::RegistrationLists::Action> UiBindList();
 
 void BindUiCore(Lua::State& state);
+void BindUiText(Lua::State& state);
+void BindUiEvents(Lua::State& state);
+void BindUiControls(Lua::State& state);
 void BindUiLayout(Lua::State& state);
 void BindUiEffects(Lua::State& state);
 

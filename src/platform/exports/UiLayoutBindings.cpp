@@ -51,16 +51,6 @@ float FlexibleSize(const RectTransform& rect, int axis)
 
 void BindUiLayout(Lua::State& state)
 {
-    Lua::Enum<TextAnchor>(state, "Engine.TextAnchor",
-                          {{"UpperLeft", 0},
-                           {"UpperCenter", 1},
-                           {"UpperRight", 2},
-                           {"MiddleLeft", 3},
-                           {"MiddleCenter", 4},
-                           {"MiddleRight", 5},
-                           {"LowerLeft", 6},
-                           {"LowerCenter", 7},
-                           {"LowerRight", 8}});
     Lua::Class<RectOffset>(state, "Engine.RectOffset")
         .Constructor<>()
         .Constructor<int, int, int, int>()

@@ -9,6 +9,7 @@
 #include "render/Graphics.h"
 #include "render/RenderTexture.h"
 #include "render/Renderer.h"
+#include "scene/Fields.h"
 #include "scene/SceneObject.h"
 #include "scene/Transform.h"
 
@@ -41,6 +42,21 @@ std::vector<Renderer*> Visible(std::uint32_t mask)
     return visible;
 }
 } // namespace
+
+void Camera::Describe(Fields<Camera>& fields)
+{
+    fields.Add("orthographic", &Camera::orthographic);
+    fields.Add("orthographicSize", &Camera::orthographicSize);
+    fields.Add("fieldOfView", &Camera::fieldOfView);
+    fields.Add("nearClipPlane", &Camera::nearClipPlane);
+    fields.Add("farClipPlane", &Camera::farClipPlane);
+    fields.Add("depth", &Camera::depth);
+    fields.Add("cullingMask", &Camera::cullingMask);
+    fields.Add("clearFlags", &Camera::clearFlags);
+    fields.Add("backgroundColor", &Camera::backgroundColor);
+    fields.Add("rect", &Camera::rect);
+    fields.Add("targetTexture", &Camera::targetTexture);
+}
 
 Camera* Camera::main()
 {

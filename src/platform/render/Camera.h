@@ -14,6 +14,8 @@ namespace Engine
 {
 
 class DrawBatch;
+template <class T>
+class Fields;
 class RenderTexture;
 
 enum class CameraClearFlags
@@ -74,6 +76,8 @@ public:
 
     /// Draws this camera's view into `screen` when it has no target texture of its own; false without a context.
     bool Render(DrawBatch& batch, RenderTexture& screen);
+
+    static void Describe(Fields<Camera>& fields);
 
     void OnEnable() override;
     void OnDisable() override;

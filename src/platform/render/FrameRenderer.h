@@ -15,8 +15,9 @@ class Player;
 class RenderTexture;
 
 /// Draws each frame of one player in its draw phase: every usable camera in depth order into a picture of the
-/// render resolution (`Screen`), then the renderers drawn over the screen, which is then scaled over the window and shown. The context is made at the first
-/// frame that has a camera. The last picture can be read back. The player must outlive this. Main thread only.
+/// render resolution (`Screen`), then the renderers drawn over the screen, which is then scaled over the window and
+/// shown. The context is made at the first frame that has a camera. The last picture can be read back. The player must
+/// outlive this. Main thread only.
 class FrameRenderer
 {
 public:

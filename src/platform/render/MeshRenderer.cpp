@@ -4,6 +4,7 @@
 #include "render/DrawBatch.h"
 #include "render/Material.h"
 #include "render/Mesh.h"
+#include "scene/Fields.h"
 #include "scene/Transform.h"
 
 #include <glm/matrix.hpp>
@@ -17,6 +18,12 @@ struct DefaultMeshMaterial
     Ref<Material> material = Material::WithShader("Lit");
 };
 } // namespace
+
+void MeshRenderer::Describe(Fields<MeshRenderer>& fields)
+{
+    fields.Include(&Renderer::Describe);
+    fields.Add("color", &MeshRenderer::color);
+}
 
 void MeshRenderer::Build(DrawBatch& batch)
 {

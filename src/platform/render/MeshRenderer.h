@@ -21,6 +21,9 @@ public:
     Ref<Mesh> mesh;
     glm::vec4 color{1, 1, 1, 1};
 
+    /// Stored fields: those of a renderer and "color"; the mesh is given by code (a built-in shape).
+    static void Describe(Fields<MeshRenderer>& fields);
+
     void Build(DrawBatch& batch) override;
 
 private:

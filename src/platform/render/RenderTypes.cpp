@@ -3,10 +3,17 @@
 #include "content/ResourceLoaders.h"
 #include "content/Resources.h"
 #include "content/TextAsset.h"
+#include "render/Camera.h"
+#include "render/Font.h"
 #include "render/Material.h"
 #include "render/MaterialFile.h"
+#include "render/MeshRenderer.h"
 #include "render/Shader.h"
+#include "render/Sprite.h"
+#include "render/SpriteRenderer.h"
 #include "render/Texture.h"
+#include "scene/ComponentType.h"
+#include "scene/EnumNames.h"
 
 namespace Engine
 {
@@ -22,6 +29,16 @@ Ref<Shader> LoadShader(std::string vertex, const std::string& fileName)
         throw IOFailure(fileName + ": there is no " + base + ".frag beside it");
     return std::make_shared<Shader>(Asset::NameOf(fileName), std::move(vertex), fragment->bytes());
 }
+
+void RegisterEnums()
+{
+    EnumNames::Register<CameraClearFlags>({{"SolidColor", CameraClearFlags::SolidColor},
+                                           {"Depth", CameraClearFlags::Depth},
+                                           {"Nothing", CameraClearFlags::Nothing}});
+    EnumNames::Register<SpriteDrawMode>(
+        {{"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}, {"Filled", SpriteDrawMode::Filled}});
+    EnumNames::Register<FillMethod>({{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical}});
+}
 } // namespace
 
 void RegisterRenderTypes()
@@ -32,9 +49,18 @@ void RegisterRenderTypes()
                                            [](std::string bytes, const std::string& fileName)
                                            { return Texture::Decode(bytes, fileName); });
         ResourceLoaders::Register<Shader>("Shader", {".vert"}, &LoadShader);
+        ResourceLoaders::Register<Font>("Font", {".ttf", ".otf", ".ttc"}, &Font::FromBytes);
+        // A picture file read as a sprite is the whole picture at 100 pixels a unit.
+        ResourceLoaders::Register<Sprite>("Sprite", {".png", ".jpg", ".jpeg"},
+                                          [](std::string bytes, const std::string& fileName)
+                                          { return Sprite::Of(Texture::Decode(bytes, fileName)); });
         ResourceLoaders::Register<Material>("Material", {".mat"},
                                             [](std::string bytes, const std::string& fileName)
                                             { return MaterialFile::Read(bytes, fileName); });
+        RegisterEnums();
+        ComponentTypes::Register<Camera>("Camera");
+        ComponentTypes::Register<SpriteRenderer>("SpriteRenderer");
+        ComponentTypes::Register<MeshRenderer>("MeshRenderer");
         return true;
     }();
     (void)registered;

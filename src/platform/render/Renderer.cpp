@@ -1,6 +1,8 @@
 #include "render/Renderer.h"
 
 #include "base/Services.h"
+#include "render/Material.h"
+#include "scene/Fields.h"
 
 #include <algorithm>
 
@@ -13,6 +15,12 @@ struct RendererList
     std::vector<Renderer*> usable;
 };
 } // namespace
+
+void Renderer::Describe(Fields<Renderer>& fields)
+{
+    fields.Add("material", &Renderer::material);
+    fields.Add("sortingOrder", &Renderer::sortingOrder);
+}
 
 const std::vector<Renderer*>& Renderer::All()
 {

@@ -8,6 +8,9 @@
 namespace Engine
 {
 
+template <class T>
+class Fields;
+
 class DrawBatch;
 class Material;
 
@@ -27,6 +30,9 @@ public:
 
     /// The usable renderers, in the order they became usable.
     static const std::vector<Renderer*>& All();
+
+    /// Stored fields: "material", "sortingOrder".
+    static void Describe(Fields<Renderer>& fields);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -5,6 +5,7 @@
 #include "render/Material.h"
 #include "render/Sprite.h"
 #include "render/Texture.h"
+#include "scene/Fields.h"
 #include "scene/Transform.h"
 
 #include <algorithm>
@@ -27,6 +28,18 @@ std::array<float, 4> Edges(float size, float first, float last)
     return {0, first * scale, size - last * scale, size};
 }
 } // namespace
+
+void SpriteRenderer::Describe(Fields<SpriteRenderer>& fields)
+{
+    fields.Include(&Renderer::Describe);
+    fields.Add("sprite", &SpriteRenderer::sprite);
+    fields.Add("color", &SpriteRenderer::color);
+    fields.Add("drawMode", &SpriteRenderer::drawMode);
+    fields.Add("size", &SpriteRenderer::size);
+    fields.Add("fillMethod", &SpriteRenderer::fillMethod);
+    fields.Add("fillAmount", &SpriteRenderer::fillAmount);
+    fields.Add("fillOrigin", &SpriteRenderer::fillOrigin);
+}
 
 void SpriteRenderer::AddQuad(glm::vec2 from, glm::vec2 to, glm::vec2 pixelFrom, glm::vec2 pixelTo)
 {

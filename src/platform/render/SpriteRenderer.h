@@ -43,6 +43,8 @@ public:
     /// 0: fills from the left or bottom, 1: from the right or top.
     int fillOrigin = 0;
 
+    static void Describe(Fields<SpriteRenderer>& fields);
+
     void Build(DrawBatch& batch) override;
 
 private:

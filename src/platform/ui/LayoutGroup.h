@@ -1,10 +1,10 @@
 #pragma once
 
 #include "base/Handle.h"
+#include "render/TextGenerationSettings.h"
 #include "scene/Component.h"
 #include "ui/LayoutInterfaces.h"
 #include "ui/RectOffset.h"
-#include "ui/TextAnchor.h"
 
 #include <glm/vec2.hpp>
 #include <vector>
