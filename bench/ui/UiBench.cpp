@@ -1,12 +1,12 @@
 // What the UI costs when little changes, measured in one run of BM_UiCosts and shown as counters:
 // - idle_layout_rebuilds, idle_graphic_rebuilds: rebuilds over frames in which nothing changed (target 0), and
 //   idle_frame_ms, the cost of such a frame of 2,000 images in rows of a layout;
-// - one_vs_all_update: the canvas update (layout and meshes) after one image among the 2,000 changed its
-//   sprite, over the update after all of them did (target at most 0.1); one_vs_all_frame: the same for whole
-//   frames, drawing included;
+// - one_vs_all_update: the canvas update (layout and meshes) after one label among the 2,000 graphics changed
+//   its text, over the update after all of them changed (target at most 0.1); one_vs_all_frame: the same for
+//   whole frames, drawing included;
 // - draw_calls_500: the draw calls of 500 neighbouring images of one texture (target 1).
-// The changed graphic is an image whose sprite changes size, so that its row is laid out again as a label's
-// would be.
+// Each row holds 49 images and a label at its end; a label's new text changes its width, so its row is laid
+// out again too.
 #include "device/Window.h"
 #include "render/FrameRenderer.h"
 #include "render/Sprite.h"
@@ -17,6 +17,7 @@
 #include "ui/CanvasUpdateRegistry.h"
 #include "ui/HorizontalLayoutGroup.h"
 #include "ui/Image.h"
+#include "ui/Text.h"
 #include "ui/UiTypes.h"
 
 #include <algorithm>
@@ -69,12 +70,13 @@ struct Screen
     }
 };
 
-/// 2,000 images in 40 rows of 50, each row a horizontal layout.
+/// 2,000 graphics in 40 rows of 50, each row a horizontal layout of 49 images and a label.
 struct Rows : Screen
 {
     Engine::Ref<Engine::Sprite> small = Engine::Sprite::Of(Engine::Texture::Solid("small", 8, 8, 0xFFFFFFFFu));
     Engine::Ref<Engine::Sprite> large = Engine::Sprite::Of(Engine::Texture::Solid("large", 10, 8, 0xFFFFFFFFu));
     std::vector<Engine::Image*> images;
+    std::vector<Engine::Text*> labels;
 
     Rows()
     {
@@ -82,17 +84,28 @@ struct Rows : Screen
         {
             auto& line = Add("Row" + std::to_string(row), canvas, {0, static_cast<float>(row * 14)}, {800, 14});
             line.AddComponent<Engine::HorizontalLayoutGroup>().SetChildForceExpandWidth(false);
-            for (int column = 0; column < 50; ++column)
+            for (int column = 0; column < 49; ++column)
             {
                 auto& image = Add("Image", line, {0, 0}, {8, 8}).AddComponent<Engine::Image>();
                 image.SetSprite(column % 2 == 0 ? small : large);
                 images.push_back(&image);
             }
+            auto& label = Add("Label", line, {0, 0}, {60, 14}).AddComponent<Engine::Text>();
+            label.SetFontSize(10);
+            label.SetText("Score 1");
+            labels.push_back(&label);
         }
         player.Step();
     }
 
-    void Swap(Engine::Image& image) { image.SetSprite(image.sprite() == small ? large : small); }
+    void Change(Engine::Text& label) { label.SetText(label.text() == "Score 1" ? "Score 1000" : "Score 1"); }
+    void ChangeAll()
+    {
+        for (Engine::Image* image : images)
+            image->SetSprite(image->sprite() == small ? large : small);
+        for (Engine::Text* label : labels)
+            Change(*label);
+    }
 };
 
 void BM_UiCosts(benchmark::State& bench)
@@ -115,22 +128,20 @@ void BM_UiCosts(benchmark::State& bench)
         std::size_t next = 0;
         for (int round = 0; round < kRounds; ++round)
         {
-            rows.Swap(*rows.images[next++ % rows.images.size()]);
+            rows.Change(*rows.labels[next++ % rows.labels.size()]);
             oneUpdate = std::min(oneUpdate, Seconds(&CanvasUpdateRegistry::ForceUpdateCanvases));
-            for (Engine::Image* image : rows.images)
-                rows.Swap(*image);
+            rows.ChangeAll();
             allUpdate = std::min(allUpdate, Seconds(&CanvasUpdateRegistry::ForceUpdateCanvases));
             oneFrame = std::min(oneFrame, Seconds(
                                               [&]
                                               {
-                                                  rows.Swap(*rows.images[next++ % rows.images.size()]);
+                                                  rows.Change(*rows.labels[next++ % rows.labels.size()]);
                                                   rows.player.Step();
                                               }));
             allFrame = std::min(allFrame, Seconds(
                                               [&]
                                               {
-                                                  for (Engine::Image* image : rows.images)
-                                                      rows.Swap(*image);
+                                                  rows.ChangeAll();
                                                   rows.player.Step();
                                               }));
         }
