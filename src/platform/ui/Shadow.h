@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/MeshModifier.h"
+#include "ui/UIVertex.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -11,7 +12,6 @@ namespace Engine
 
 template <class T>
 class Fields;
-struct UIVertex;
 
 /// Draws a copy of its graphic's mesh in `effectColor`, moved by `effectDistance` (in the graphic's units, x
 /// right and y up), under the graphic. With `useGraphicAlpha` the copy's alpha is also multiplied by each
