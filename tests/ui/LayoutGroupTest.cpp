@@ -205,13 +205,13 @@ TEST_F(LayoutGroups, PlaceTheirChildrenByAlignmentPaddingSpacingExpansionAndCont
         group->SetChildForceExpandHeight(false);
         test.set(*group);
         std::vector<RectTransform*> children;
-        for (const Child& spec : test.children)
+        for (const Child& shape : test.children)
         {
             LayoutElement& element =
-                AddElement(group->sceneObject(), spec.min, spec.preferred, spec.flexible, spec.own);
-            element.SetIgnoreLayout(spec.ignored);
-            element.transform().SetLocalScale(spec.scale);
-            element.sceneObject().SetActive(spec.active);
+                AddElement(group->sceneObject(), shape.min, shape.preferred, shape.flexible, shape.own);
+            element.SetIgnoreLayout(shape.ignored);
+            element.transform().SetLocalScale(shape.scale);
+            element.sceneObject().SetActive(shape.active);
             children.push_back(element.sceneObject().rectTransform());
         }
         Frames(1);
