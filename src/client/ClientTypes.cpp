@@ -3,6 +3,7 @@
 #include "client/app/Main.h"
 #include "client/app/VelkHelper.h"
 #include "client/assets/RTActor.h"
+#include "client/sdk/VelkSDKReceiver.h"
 #include "render/RenderTypes.h"
 #include "scene/ComponentType.h"
 #include "ui/UiTypes.h"
@@ -18,6 +19,7 @@ void RegisterClientTypes()
         Engine::RegisterUiTypes();
         Engine::ComponentTypes::Register<RTActor>("RTActor");
         Engine::ComponentTypes::Register<Zorbel::Main>("Zorbel.Main");
+        Engine::ComponentTypes::Register<External::VelkSDKReceiver>("Velk.External.VelkSDKReceiver");
         Engine::ComponentTypes::Register<VelkHelper::VelkBehaviour>("VelkHelper.VelkBehaviour");
         return true;
     }();

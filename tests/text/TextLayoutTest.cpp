@@ -97,6 +97,25 @@ TEST_F(TextLayout, AnAnchorPlacesTheLineInTheRect)
     }
 }
 
+TEST_F(TextLayout, GlyphsLandOnWholeUnitsWhateverTheRect)
+{
+    // Rects centred on their pivot with odd sizes start half way between units.
+    const std::vector<glm::vec4> rects{{-50.5f, -10.5f, 101, 21}, {0.25f, 0.75f, 77.5f, 33.3f}, {-3, 4, 60, 60}};
+    for (const glm::vec4& rect : rects)
+        for (TextAnchor anchor : {TextAnchor::UpperLeft, TextAnchor::MiddleCenter, TextAnchor::LowerRight})
+        {
+            auto settings = In(rect.z, rect.w);
+            settings.rectMin = {rect.x, rect.y};
+            settings.textAnchor = anchor;
+            ASSERT_TRUE(generator.Populate("Whole", settings));
+            for (const auto& quad : generator.quads())
+            {
+                EXPECT_EQ(quad.min.x, std::round(quad.min.x)) << rect.x << " anchor " << static_cast<int>(anchor);
+                EXPECT_EQ(quad.min.y, std::round(quad.min.y)) << rect.y << " anchor " << static_cast<int>(anchor);
+            }
+        }
+}
+
 TEST_F(TextLayout, AlignByGeometryUsesTheInkNotTheAdvances)
 {
     auto settings = In(200, 40);

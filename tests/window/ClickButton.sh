@@ -15,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
 
 cat >"$work/click.sh" <<SCRIPT
 #!/usr/bin/env bash
-"$player" "$package" --data "$work/data" --screen 320x240 --frames 1800 >"$work/log" 2>&1 &
+LD_PRELOAD="${VELK_PRELOAD:-}" "$player" "$package" --data "$work/data" --screen 320x240 --frames 1800 >"$work/log" 2>&1 &
 game=\$!
 window=\$(xdotool search --sync --onlyvisible --name velk-click-test | head -n 1)
 # The window maps before the first frame; wait until the script has built its button.

@@ -21,6 +21,7 @@ public:
     void OnApplicationQuit() override;
 
     static void LuaMainPreRunCallback();
+    static void LuaMainPostRunCallback();
     static void SetLocationeParm(const std::string& location);
     static void EscapeHandler();
     static void OnQuit();

@@ -124,7 +124,7 @@ void TextGenerator::Emit(const std::vector<Line>& lines, std::size_t visible, in
     float blockHeight = 0;
     for (std::size_t i = 0; i < visible; ++i)
         blockHeight += lines[i].height;
-    float top = std::round(settings.rectMin.y + extents.y - (extents.y - blockHeight) * Share(anchor / 3));
+    float lineTop = settings.rectMin.y + extents.y - (extents.y - blockHeight) * Share(anchor / 3);
 
     std::vector<float> pens(items.size() + 1, 0);
     std::size_t glyph = 0;
@@ -134,6 +134,8 @@ void TextGenerator::Emit(const std::vector<Line>& lines, std::size_t visible, in
     {
         const Line& line = lines[l];
         const bool shown = l < visible;
+        // Whole local units, as for the lines' starts below.
+        const float top = std::round(lineTop);
         const float baseline = top - std::round(line.ascent);
         const std::size_t firstQuad = m_Quads.size();
         float pen = 0;
@@ -166,7 +168,8 @@ void TextGenerator::Emit(const std::vector<Line>& lines, std::size_t visible, in
             if (!item.styled.hidden && !item.lineBreak)
                 pen += m_Shaper.AdvanceOf(item, *m_Font, size);
         }
-        const float x = settings.rectMin.x + AlignOffset(firstQuad, line.width, settings);
+        // Whole local units, so that glyphs of a rect whose pivot sits on a pixel land on pixels too.
+        const float x = std::round(settings.rectMin.x + AlignOffset(firstQuad, line.width, settings));
         for (std::size_t q = firstQuad; q < m_Quads.size(); ++q)
         {
             m_Quads[q].min.x += x;
@@ -187,7 +190,7 @@ void TextGenerator::Emit(const std::vector<Line>& lines, std::size_t visible, in
             const int bytes = static_cast<int>(m_ShapedText.size());
             m_CharInfos.push_back({{x + pen, top}, 0, bytes, utf16});
         }
-        top -= line.height;
+        lineTop -= line.height;
     }
     m_LineInfos.resize(std::min(m_LineInfos.size(), std::max<std::size_t>(visible, 1)));
 }
@@ -209,7 +212,7 @@ float TextGenerator::AlignOffset(std::size_t firstQuad, float lineWidth, const T
         start = left;
         width = right - left;
     }
-    return std::round((settings.generationExtents.x - width) * share - start);
+    return (settings.generationExtents.x - width) * share - start;
 }
 
 float TextGenerator::GetPreferredWidth(std::string_view text, const TextGenerationSettings& settings)
