@@ -7,18 +7,24 @@
 #include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
 #include "ui/CanvasScaler.h"
+#include "ui/ContentSizeFitter.h"
 #include "ui/EventSystem.h"
 #include "ui/EventTrigger.h"
 #include "ui/GraphicRaycaster.h"
+#include "ui/HorizontalLayoutGroup.h"
 #include "ui/Image.h"
+#include "ui/LayoutElement.h"
 #include "ui/Mask.h"
+#include "ui/Outline.h"
 #include "ui/PointerInputModule.h"
+#include "ui/PositionAsUV1.h"
 #include "ui/RawImage.h"
 #include "ui/Scrollbar.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
 #include "ui/Toggle.h"
 #include "ui/ToggleGroup.h"
+#include "ui/VerticalLayoutGroup.h"
 
 namespace Engine
 {
@@ -85,6 +91,9 @@ void RegisterEnums()
     EnumNames::Register<VerticalWrapMode>(
         {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}});
     RegisterControlEnums();
+    EnumNames::Register<ContentSizeFitter::FitMode>({{"Unconstrained", ContentSizeFitter::FitMode::Unconstrained},
+                                                     {"MinSize", ContentSizeFitter::FitMode::MinSize},
+                                                     {"PreferredSize", ContentSizeFitter::FitMode::PreferredSize}});
 }
 
 void RegisterComponents()
@@ -106,6 +115,13 @@ void RegisterComponents()
     ComponentTypes::Register<ToggleGroup>("ToggleGroup");
     ComponentTypes::Register<Slider>("Slider");
     ComponentTypes::Register<Scrollbar>("Scrollbar");
+    ComponentTypes::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    ComponentTypes::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+    ComponentTypes::Register<LayoutElement>("LayoutElement");
+    ComponentTypes::Register<ContentSizeFitter>("ContentSizeFitter");
+    ComponentTypes::Register<Shadow>("Shadow");
+    ComponentTypes::Register<Outline>("Outline");
+    ComponentTypes::Register<PositionAsUV1>("PositionAsUV1");
 }
 } // namespace
 
