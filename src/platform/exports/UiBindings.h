@@ -15,5 +15,6 @@ void BindUiCore(Lua::State& state);
 void BindUiText(Lua::State& state);
 void BindUiEvents(Lua::State& state);
 void BindUiControls(Lua::State& state);
+void BindUiInput(Lua::State& state);
 
 } // namespace Engine::Exports

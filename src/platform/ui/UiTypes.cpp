@@ -7,10 +7,14 @@
 #include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
 #include "ui/CanvasScaler.h"
+#include "ui/Dropdown.h"
+#include "ui/DropdownItem.h"
 #include "ui/EventSystem.h"
 #include "ui/EventTrigger.h"
 #include "ui/GraphicRaycaster.h"
 #include "ui/Image.h"
+#include "ui/InputField.h"
+#include "ui/InputFieldCaret.h"
 #include "ui/Mask.h"
 #include "ui/PointerInputModule.h"
 #include "ui/RawImage.h"
@@ -24,6 +28,33 @@ namespace Engine
 {
 namespace
 {
+void RegisterInputEnums()
+{
+    using Field = InputField;
+    EnumNames::Register<Field::ContentType>({{"Standard", Field::ContentType::Standard},
+                                             {"Autocorrected", Field::ContentType::Autocorrected},
+                                             {"IntegerNumber", Field::ContentType::IntegerNumber},
+                                             {"DecimalNumber", Field::ContentType::DecimalNumber},
+                                             {"Alphanumeric", Field::ContentType::Alphanumeric},
+                                             {"Name", Field::ContentType::Name},
+                                             {"EmailAddress", Field::ContentType::EmailAddress},
+                                             {"Password", Field::ContentType::Password},
+                                             {"Pin", Field::ContentType::Pin},
+                                             {"Custom", Field::ContentType::Custom}});
+    EnumNames::Register<Field::LineType>({{"SingleLine", Field::LineType::SingleLine},
+                                          {"MultiLineSubmit", Field::LineType::MultiLineSubmit},
+                                          {"MultiLineNewline", Field::LineType::MultiLineNewline}});
+    EnumNames::Register<Field::InputType>({{"Standard", Field::InputType::Standard},
+                                           {"AutoCorrect", Field::InputType::AutoCorrect},
+                                           {"Password", Field::InputType::Password}});
+    EnumNames::Register<Field::CharacterValidation>({{"None", Field::CharacterValidation::None},
+                                                     {"Integer", Field::CharacterValidation::Integer},
+                                                     {"Decimal", Field::CharacterValidation::Decimal},
+                                                     {"Alphanumeric", Field::CharacterValidation::Alphanumeric},
+                                                     {"Name", Field::CharacterValidation::Name},
+                                                     {"EmailAddress", Field::CharacterValidation::EmailAddress}});
+}
+
 void RegisterControlEnums()
 {
     EnumNames::Register<Selectable::Transition>({{"None", Selectable::Transition::None},
@@ -44,6 +75,7 @@ void RegisterControlEnums()
                                                {"RightToLeft", Scrollbar::Direction::RightToLeft},
                                                {"BottomToTop", Scrollbar::Direction::BottomToTop},
                                                {"TopToBottom", Scrollbar::Direction::TopToBottom}});
+    RegisterInputEnums();
     EnumNames::Register<GraphicRaycaster::BlockingObjects>({{"None", GraphicRaycaster::BlockingObjects::None}});
 }
 
@@ -106,6 +138,10 @@ void RegisterComponents()
     ComponentTypes::Register<ToggleGroup>("ToggleGroup");
     ComponentTypes::Register<Slider>("Slider");
     ComponentTypes::Register<Scrollbar>("Scrollbar");
+    ComponentTypes::Register<Dropdown>("Dropdown");
+    ComponentTypes::Register<DropdownItem>("DropdownItem");
+    ComponentTypes::Register<InputField>("InputField");
+    ComponentTypes::Register<InputFieldCaret>("InputFieldCaret");
 }
 } // namespace
 
