@@ -203,6 +203,29 @@ TEST_F(DropdownTest, ATemplateWithoutAnItemToggleIsAnErrorThatNamesTheControl)
     EXPECT_FALSE(dropdown.IsExpanded());
 }
 
+TEST_F(DropdownTest, AListWithoutRoomBelowOpensUpwards)
+{
+    struct Case
+    {
+        float bottom; // of the drop-down
+        float listBottom, listTop;
+    };
+    const std::vector<Case> cases{{60, 0, 60}, {10, 30, 90}};
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.bottom);
+        dropdown.sceneObject().rectTransform()->SetAnchoredPosition({10, test.bottom});
+        Click(Centre(dropdown));
+        ASSERT_TRUE(List());
+        glm::vec3 corners[4];
+        List()->rectTransform()->GetWorldCorners(corners);
+        EXPECT_FLOAT_EQ(corners[0].y, test.listBottom);
+        EXPECT_FLOAT_EQ(corners[1].y, test.listTop);
+        dropdown.Hide();
+        Settle();
+    }
+}
+
 TEST_F(DropdownTest, AnOpenListIsDrawnOverTheRestOfTheScreen)
 {
     AddImage("Later", kGrey, {0, 0}, {100, 30});

@@ -205,6 +205,12 @@ TEST_F(InputFieldTest, FocusComesWithAClickAndGoesWithAClickElsewhere)
     Type("Bob");
     EXPECT_EQ(field.text(), "Bob");
     EXPECT_FALSE(field.placeholder()->enabled());
+    Click({11, 50});
+    EXPECT_EQ(field.caretPosition(), 0) << "a press on a focused field puts the caret there";
+    EXPECT_EQ(field.selectionAnchorPosition(), 0);
+    Click({88, 50});
+    EXPECT_EQ(field.caretPosition(), 3);
+    EXPECT_TRUE(field.isFocused());
 
     Click({95, 95});
     EXPECT_FALSE(field.isFocused());
@@ -220,6 +226,38 @@ TEST_F(InputFieldTest, FocusComesWithAClickAndGoesWithAClickElsewhere)
     Type("x");
     Key(KeyCode::Backspace);
     EXPECT_EQ(field.text(), "") << "a read-only field edits nothing";
+}
+
+TEST_F(InputFieldTest, HeldKeysRepeatAndUpAndDownCrossLines)
+{
+    Focus();
+    Type("abcdef");
+    input.KeyDown(KeyCode::Backspace);
+    Frame();
+    EXPECT_EQ(field.text(), "abcde");
+    Advance(0.3);
+    EXPECT_EQ(field.text(), "abcde") << "a held key waits before it repeats";
+    Advance(0.25);
+    Advance(0.06);
+    EXPECT_EQ(field.text(), "abc") << "then repeats";
+    input.KeyUp(KeyCode::Backspace);
+    Advance(0.5);
+    EXPECT_EQ(field.text(), "abc");
+
+    field.SetLineType(InputField::LineType::MultiLineNewline);
+    // Two lines do not fit the field's height; the second is drawn below it.
+    field.textComponent()->SetVerticalOverflow(Engine::VerticalWrapMode::Overflow);
+    field.SetText("ab\ncd");
+    field.MoveTextEnd(false);
+    Key(KeyCode::UpArrow);
+    EXPECT_EQ(field.caretPosition(), 2) << "the end of the line above";
+    Key(KeyCode::DownArrow);
+    EXPECT_EQ(field.caretPosition(), 5);
+    Key(KeyCode::DownArrow);
+    EXPECT_EQ(field.caretPosition(), 5) << "past the last line: the end";
+    Key(KeyCode::UpArrow, KeyCode::LeftShift);
+    EXPECT_EQ(field.selectionAnchorPosition(), 5) << "shift selects across lines";
+    EXPECT_EQ(field.caretPosition(), 2);
 }
 
 TEST_F(InputFieldTest, ValidationKeepsOnlyAcceptableCharacters)
@@ -300,7 +338,7 @@ constexpr const char* kLogin = R"({
                          "anchoredPosition": [10, 40] } },
     { "Image": {} },
     { "InputField": { "textComponent": { "object": "Text" }, "placeholder": { "object": "Hint" },
-                      "contentType": "Password", "inputType": "Password", "characterLimit": 6,
+                      "contentType": "Password", "characterLimit": 6,
                       "asteriskChar": "#", "text": "secret!", "lineType": "SingleLine" } } ],
   "children": [
     { "name": "Text", "components": [ { "RectTransform": { "anchorMin": [0, 0], "anchorMax": [1, 1],
@@ -316,6 +354,7 @@ TEST_F(InputControlsFixture, InputFieldComesFromATemplateAndWorks)
     ASSERT_TRUE(field);
     EXPECT_EQ(field->textComponent(), copy.child(0).GetComponent<Engine::Text>());
     EXPECT_EQ(field->text(), "secret") << "the stored text keeps to the limit";
+    EXPECT_EQ(field->inputType(), InputField::InputType::Password) << "as the content type implies";
     EXPECT_EQ(field->shownText(), "######");
     EXPECT_FALSE(field->placeholder()->enabled());
     std::vector<std::string> ends;

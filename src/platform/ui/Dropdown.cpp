@@ -153,7 +153,9 @@ void Dropdown::Hide()
         m_Fade = StartRoutine(FadeList(list, 1, 0, true));
     else
         DestroyListNow();
-    Select();
+    // The keys go back to the control, as they were before it opened.
+    if (isActiveAndEnabled())
+        Select();
 }
 
 void Dropdown::OnItemPicked(DropdownItem& item)

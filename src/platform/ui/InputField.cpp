@@ -36,7 +36,8 @@ void InputField::Describe(Fields<InputField>& fields)
     fields.Include(&Selectable::Describe);
     fields.Add("textComponent", &InputField::m_TextComponent);
     fields.Add("placeholder", &InputField::m_Placeholder);
-    fields.Add("contentType", &InputField::m_ContentType);
+    // Read through its setter, so that a file that names only the content type gets what that implies.
+    fields.Add("contentType", &InputField::contentType, &InputField::SetContentType);
     fields.Add("lineType", &InputField::m_LineType);
     fields.Add("inputType", &InputField::m_InputType);
     fields.Add("characterValidation", &InputField::m_CharacterValidation);
