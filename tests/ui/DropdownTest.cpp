@@ -195,12 +195,38 @@ TEST_F(DropdownTest, DestroyingTheControlFromItsEventEndsItsList)
     EXPECT_EQ(Engine::SceneObject::Find("Blocker"), nullptr);
 }
 
-TEST_F(DropdownTest, ATemplateWithoutAnItemToggleIsAnErrorThatNamesTheControl)
+TEST_F(DropdownTest, AnInvalidTemplateIsAnErrorThatNamesTheControl)
 {
-    Engine::DestroyImmediate(dropdown.templateRect()->sceneObject().GetComponentInChildren<Engine::Toggle>(true));
-    log.Expect("Dropdown 'Dropdown'");
-    Click(Centre(dropdown));
-    EXPECT_FALSE(dropdown.IsExpanded());
+    struct Case
+    {
+        const char* name;
+        std::function<void()> spoil;
+        const char* fragment;
+    };
+    const std::vector<Case> cases{
+        {"an item text outside the item", [this] { dropdown.SetItemText(dropdown.captionText()); }, "item text"},
+        {"no item toggle",
+         [this] {
+             Engine::DestroyImmediate(
+                 dropdown.templateRect()->sceneObject().GetComponentInChildren<Engine::Toggle>(true));
+         },
+         "Toggle"},
+        {"no template", [this] { dropdown.SetTemplate(nullptr); }, "no template"},
+        {"a template that holds the control", [this] { dropdown.SetTemplate(canvasObject.rectTransform()); },
+         "must not hold"},
+    };
+    // Each case spoils the template further; each is found before the ones already there.
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        test.spoil();
+        log.Expect("Dropdown 'Dropdown': ");
+        dropdown.Show();
+        EXPECT_FALSE(dropdown.IsExpanded());
+        const auto errors = log.Of(Engine::LogKind::Error);
+        ASSERT_FALSE(errors.empty());
+        EXPECT_NE(errors.back().find(test.fragment), std::string::npos) << errors.back();
+    }
 }
 
 TEST_F(DropdownTest, AListWithoutRoomBelowOpensUpwards)

@@ -190,6 +190,8 @@ TEST_F(InputFieldTest, ReturnAndEscapeEndEditing)
         EXPECT_EQ(events.currentSelectedGameObject(), &field.sceneObject());
         field.DeactivateInputField();
     }
+    Click(Centre(field));
+    EXPECT_TRUE(field.isFocused()) << "a press focuses a field that stayed selected after Return";
 }
 
 TEST_F(InputFieldTest, FocusComesWithAClickAndGoesWithAClickElsewhere)

@@ -37,8 +37,18 @@ void Dropdown::Describe(Fields<Dropdown>& fields)
 void Dropdown::SetTemplate(RectTransform* value)
 {
     m_Template = value;
-    if (value)
-        value->sceneObject().SetActive(false);
+    HideTemplate();
+}
+
+void Dropdown::HideTemplate()
+{
+    RectTransform* shownList = m_Template.TryGet();
+    // A template that holds the control is refused when the list opens; hiding it would hide the control.
+    for (SceneObject* up = &sceneObject(); shownList && up; up = up->parent())
+        if (up == &shownList->sceneObject())
+            return;
+    if (shownList)
+        shownList->sceneObject().SetActive(false);
 }
 
 void Dropdown::SetCaptionText(Text* value)
@@ -189,8 +199,7 @@ void Dropdown::OnCancel(BaseEventData&)
 void Dropdown::Awake()
 {
     Selectable::Awake();
-    if (RectTransform* shownList = m_Template.TryGet())
-        shownList->sceneObject().SetActive(false);
+    HideTemplate();
 }
 
 void Dropdown::Start()

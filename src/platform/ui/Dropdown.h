@@ -18,8 +18,8 @@ class Toggle;
 
 /// A control that shows one of its options and, when clicked or submitted, a list of them all to pick from.
 ///
-/// The list is a copy of `template` (a rect transform below the control, kept inactive) made at each `Show`: the
-/// copy's item (the object of the template's first toggle) is copied once per option, its `itemText` and
+/// The list is a copy of `template` (a rect transform beside or below the control, kept inactive) made at each
+/// `Show`: the copy's item (the object of the template's first toggle) is copied once per option, its `itemText` and
 /// `itemImage` counterparts showing the option, and the toggle of the current value on. Picking an item sets
 /// `value` and closes the list; so do a cancel and a click anywhere else, which lands on a full-screen blocker
 /// drawn just under the list. The list and the blocker have canvases of their own that sort above the rest of
@@ -93,6 +93,7 @@ private:
     friend class DropdownItem;
 
     void Set(int value, bool notify);
+    void HideTemplate();
     int Clamped(int value) const;
     void OnItemPicked(DropdownItem& item);
 

@@ -119,6 +119,8 @@ Toggle* Dropdown::ValidTemplateToggle() const
     const RectTransform* shownList = m_Template.TryGet();
     if (!shownList)
         return invalid("it has no template for its list");
+    if (PathFrom(shownList->sceneObject(), sceneObject()))
+        return invalid("its template must not hold the drop-down itself");
     Toggle* itemToggle = shownList->sceneObject().GetComponentInChildren<Toggle>(true);
     if (!itemToggle)
         return invalid("its template has no item with a Toggle");

@@ -238,7 +238,12 @@ void InputField::OnPointerDown(PointerEventData& eventData)
 {
     const bool wasFocused = m_Focused;
     Selectable::OnPointerDown(eventData);
-    if (!wasFocused || !m_Focused || !IsLeftButton(eventData))
+    if (!IsLeftButton(eventData))
+        return;
+    // A field still selected after Return ended its editing is not selected anew: the press focuses it itself.
+    if (!m_Focused)
+        ActivateInputField();
+    if (!wasFocused || !m_Focused)
         return;
     const bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
     MoveCaret(ByteAtPoint(eventData.position, eventData.pressEventCamera()), shift);
