@@ -88,6 +88,14 @@ TEST_F(InputFieldTest, TypedAndComposedTextEditsAtTheCaret)
          },
          "o, 你好😀", "o, 你好😀", 7},
         {"backspace over it", [this] { Key(KeyCode::Backspace); }, "o, 你好", "o, 你好", 5},
+        {"a composition the input method leaves standing once its text arrived",
+         [this]
+         {
+             Compose("ma");
+             Type("吗");
+             Frame();
+         },
+         "o, 你好吗", "o, 你好吗", 6},
     };
     Focus();
     for (const Step& step : steps)
@@ -101,7 +109,7 @@ TEST_F(InputFieldTest, TypedAndComposedTextEditsAtTheCaret)
     }
     ASSERT_FALSE(changes.empty());
     EXPECT_EQ(changes.front(), "H") << "each typed character is a change";
-    EXPECT_EQ(changes.back(), "o, 你好");
+    EXPECT_EQ(changes.back(), "o, 你好吗");
     EXPECT_EQ(std::count(changes.begin(), changes.end(), "Hi 你好"), 2) << "typed once, and again by a backspace";
     EXPECT_TRUE(ends.empty());
 }

@@ -90,8 +90,6 @@ public:
     void OnDestroy() override;
 
 private:
-    friend class DropdownItem;
-
     void Set(int value, bool notify);
     void HideTemplate();
     int Clamped(int value) const;

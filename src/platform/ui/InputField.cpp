@@ -185,6 +185,7 @@ void InputField::ActivateInputField()
     m_Canceled = false;
     m_OriginalText = m_Text;
     m_Composition.clear();
+    m_SeenComposition = Pointers::compositionText();
     m_RepeatKey = KeyCode::None;
     m_BlinkStart = Time::unscaledTime();
     EnsureCaretGraphic();
@@ -268,9 +269,11 @@ void InputField::OnUpdateSelected(BaseEventData& eventData)
         return;
     if (!HandleKeys() || !self || !m_Focused)
         return;
+    // Taken when the input method changes it: text typed since then has already replaced it.
     const std::string& composing = Pointers::compositionText();
-    if (composing != m_Composition)
+    if (composing != m_SeenComposition)
     {
+        m_SeenComposition = composing;
         m_Composition = Utf8Cursor::Sanitized(composing);
         UpdateLabel();
     }

@@ -200,6 +200,7 @@ private:
     std::size_t m_Caret = 0;
     std::size_t m_Anchor = 0;
     std::string m_Composition;
+    std::string m_SeenComposition;
     // The first shown character of the display text, for a single line that scrolls.
     std::size_t m_ShownStart = 0;
     std::size_t m_ShownEnd = 0;
