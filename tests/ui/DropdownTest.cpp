@@ -1,6 +1,8 @@
 #include "ui/Dropdown.h"
 
 #include "InputControlsFixture.h"
+#include "render/Sprite.h"
+#include "render/Texture.h"
 #include "scene/Instantiate.h"
 #include "scene/Template.h"
 #include "scene/World.h"
@@ -183,6 +185,30 @@ TEST_F(DropdownTest, ValueStaysWithinTheOptionsAndSpeaksOnlyOnChange)
         EXPECT_EQ(dropdown.captionText()->text(), step.caption);
         EXPECT_EQ(heard, step.heard);
     }
+}
+
+TEST_F(DropdownTest, OptionPicturesShowInTheCaptionAndTheItems)
+{
+    const auto icon = Engine::Sprite::Of(Engine::Texture::Solid("icon", 4, 4, 0xFF0000FFu));
+    Engine::SceneObject& itemObject = dropdown.templateRect()->sceneObject().child(0).child(0);
+    Engine::Image& captionImage = AddImage("Icon", kGrey, {0, 0}, {20, 20}, &dropdown.sceneObject());
+    Engine::Image& itemImage = AddImage("Item Icon", kGrey, {0, 0}, {20, 20}, &itemObject);
+    dropdown.SetCaptionImage(&captionImage);
+    dropdown.SetItemImage(&itemImage);
+    dropdown.SetOptions({{"Plain", nullptr}, {"", icon}});
+    EXPECT_FALSE(captionImage.enabled()) << "an option without a picture hides the caption's";
+    dropdown.SetValue(1);
+    EXPECT_TRUE(captionImage.enabled());
+    EXPECT_EQ(captionImage.sprite(), icon);
+    EXPECT_EQ(dropdown.captionText()->text(), "");
+
+    Click(Centre(dropdown));
+    const auto items = List()->GetComponentsInChildren<Engine::DropdownItem>();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_FALSE(items[0]->image->enabled());
+    EXPECT_TRUE(items[1]->image->enabled());
+    EXPECT_EQ(items[1]->image->sprite(), icon);
+    EXPECT_EQ(items[0]->text->text(), "Plain");
 }
 
 TEST_F(DropdownTest, DestroyingTheControlFromItsEventEndsItsList)

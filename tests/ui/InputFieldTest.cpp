@@ -1,4 +1,5 @@
 #include "InputControlsFixture.h"
+#include "device/Clipboard.h"
 #include "device/TextInput.h"
 #include "scene/Instantiate.h"
 #include "scene/Template.h"
@@ -268,6 +269,63 @@ TEST_F(InputFieldTest, HeldKeysRepeatAndUpAndDownCrossLines)
     Key(KeyCode::UpArrow, KeyCode::LeftShift);
     EXPECT_EQ(field.selectionAnchorPosition(), 5) << "shift selects across lines";
     EXPECT_EQ(field.caretPosition(), 2);
+}
+
+TEST_F(InputFieldTest, ControlKeysSelectAllAndUseTheClipboard)
+{
+    struct Step
+    {
+        const char* name;
+        std::function<void()> act;
+        std::string text;
+    };
+    const std::vector<Step> steps{
+        {"type", [this] { Type("one two"); }, "one two"},
+        {"select the last word and cut it",
+         [this]
+         {
+             for (int i = 0; i < 3; ++i)
+                 Key(KeyCode::LeftArrow, KeyCode::LeftShift);
+             Key(KeyCode::X, KeyCode::LeftControl);
+         },
+         "one "},
+        {"paste it twice",
+         [this]
+         {
+             Key(KeyCode::V, KeyCode::LeftControl);
+             Key(KeyCode::V, KeyCode::LeftControl);
+         },
+         "one twotwo"},
+        {"select all and copy, then paste over the selection",
+         [this]
+         {
+             Key(KeyCode::A, KeyCode::LeftControl);
+             Key(KeyCode::C, KeyCode::LeftControl);
+             Key(KeyCode::V, KeyCode::LeftControl);
+         },
+         "one twotwo"},
+        {"a pasted text keeps to the limit",
+         [this]
+         {
+             field.SetCharacterLimit(12);
+             Key(KeyCode::V, KeyCode::LeftControl);
+         },
+         "one twotwoon"},
+    };
+    Focus();
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(field.text(), step.text);
+    }
+    EXPECT_EQ(Engine::Clipboard::GetText(), "one twotwo");
+
+    field.SetContentType(InputField::ContentType::Password);
+    field.SelectAll();
+    Key(KeyCode::X, KeyCode::LeftControl);
+    EXPECT_EQ(field.text(), "one twotwoon") << "a password is neither cut";
+    EXPECT_EQ(Engine::Clipboard::GetText(), "one twotwo") << "nor copied";
 }
 
 TEST_F(InputFieldTest, ValidationKeepsOnlyAcceptableCharacters)

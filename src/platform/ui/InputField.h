@@ -20,11 +20,12 @@ class Text;
 /// It takes the focus when it is selected (a press on it, `ActivateInputField`, or submit), selects all its
 /// text, turns the system's text input on and draws a blinking caret (or the selection) on a graphic of its
 /// own just under the text. While focused it takes the frame's typed text (keyboard and input method alike)
-/// and the editing keys: arrows (with shift to select), Home and End, Backspace and Delete, Control+A, Return
-/// (ends editing, or a new line for `MultiLineNewline`) and Escape (ends editing and restores the text it had
-/// when it took the focus). Text still being composed by an input method is shown at the caret but becomes
-/// part of the text only when it arrives as typed text. It loses the focus when deselected or on
-/// `DeactivateInputField`, which raises `onEndEdit`. A single line scrolls sideways to keep the caret in view.
+/// and the editing keys: arrows (with shift to select), Home and End, Backspace and Delete, Control with A, C, X
+/// and V (select all and the clipboard; a password is never copied), Return (ends editing, or a new line for
+/// `MultiLineNewline`) and Escape (ends editing and restores the text it had when it took the focus). Text still being
+/// composed by an input method is shown at the caret but becomes part of the text only when it arrives as typed text.
+/// It loses the focus when deselected or on `DeactivateInputField`, which raises `onEndEdit`. A single line scrolls
+/// sideways to keep the caret in view.
 ///
 /// Positions that callers see (`caretPosition`, the selection, the validation callback's position) count UTF-16
 /// code units, as does `characterLimit`; a character is never split, so one past the basic plane takes two units
@@ -163,6 +164,7 @@ private:
     void ReplaceSelection(std::string_view with);
     void DeleteBackward();
     void DeleteForward();
+    void CopySelection(bool cut);
     void Changed();
     bool HandleKeys();
     bool Fired(KeyCode key);

@@ -1,3 +1,4 @@
+#include "device/Clipboard.h"
 #include "render/Utf8Text.h"
 #include "scene/Time.h"
 #include "ui/InputField.h"
@@ -214,6 +215,17 @@ void InputField::Changed()
     onValueChanged.Invoke(m_Text);
 }
 
+void InputField::CopySelection(bool cut)
+{
+    // A password stays in its field.
+    if (!HasSelection() || m_InputType == InputType::Password)
+        return;
+    const std::size_t at = std::min(m_Caret, m_Anchor);
+    Clipboard::SetText(std::string_view(m_Text).substr(at, std::max(m_Caret, m_Anchor) - at));
+    if (cut && !m_ReadOnly)
+        ReplaceSelection({});
+}
+
 void InputField::MoveCaret(std::size_t to, bool shift)
 {
     m_Caret = std::min(to, m_Text.size());
@@ -263,6 +275,10 @@ bool InputField::HandleKeys()
     }
     if (control && Input::GetKeyDown(KeyCode::A))
         SelectAll();
+    if (control && (Input::GetKeyDown(KeyCode::C) || Input::GetKeyDown(KeyCode::X)))
+        CopySelection(Input::GetKeyDown(KeyCode::X));
+    if (control && Input::GetKeyDown(KeyCode::V) && !m_ReadOnly)
+        TypeText(Clipboard::GetText());
     if (self && Fired(KeyCode::Backspace))
         DeleteBackward();
     if (self && Fired(KeyCode::Delete))
