@@ -222,13 +222,27 @@ TEST_F(InputFieldTest, FocusComesWithAClickAndGoesWithAClickElsewhere)
     Click({88, 50});
     EXPECT_EQ(field.caretPosition(), 3);
     EXPECT_TRUE(field.isFocused());
+    MoveTo({11, 50});
+    Frame();
+    Press();
+    Frame();
+    MoveTo({40, 50});
+    Frame();
+    MoveTo({88, 50});
+    Frame();
+    Release();
+    Frame();
+    EXPECT_EQ(field.selectionAnchorPosition(), 0) << "a drag selects from the press";
+    EXPECT_EQ(field.caretPosition(), 3);
+    Type("Carol");
+    EXPECT_EQ(field.text(), "Carol");
 
     Click({95, 95});
     EXPECT_FALSE(field.isFocused());
     EXPECT_FALSE(Engine::TextInput::active());
-    EXPECT_EQ(ends, std::vector<std::string>{"Bob"});
+    EXPECT_EQ(ends, std::vector<std::string>{"Carol"});
     Type("lost");
-    EXPECT_EQ(field.text(), "Bob") << "text typed without the focus goes nowhere";
+    EXPECT_EQ(field.text(), "Carol") << "text typed without the focus goes nowhere";
 
     field.SetText("");
     EXPECT_TRUE(field.placeholder()->enabled()) << "the placeholder shows while the text is empty";

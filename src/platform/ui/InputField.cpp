@@ -250,6 +250,22 @@ void InputField::OnPointerDown(PointerEventData& eventData)
     MoveCaret(ByteAtPoint(eventData.position, eventData.pressEventCamera()), shift);
 }
 
+void InputField::OnBeginDrag(PointerEventData& eventData)
+{
+    m_DragSelecting = m_Focused && IsLeftButton(eventData);
+}
+
+void InputField::OnDrag(PointerEventData& eventData)
+{
+    if (m_DragSelecting && m_Focused)
+        MoveCaret(ByteAtPoint(eventData.position, eventData.pressEventCamera()), true);
+}
+
+void InputField::OnEndDrag(PointerEventData&)
+{
+    m_DragSelecting = false;
+}
+
 void InputField::OnMove(AxisEventData& eventData)
 {
     // While editing, the arrow keys move the caret rather than the selection of controls.

@@ -31,7 +31,12 @@ class Text;
 /// code units, as does `characterLimit`; a character is never split, so one past the basic plane takes two units
 /// and is refused whole when only one is left. `onValueChanged` is raised after each change the user makes and
 /// after `SetText` changes the text. Main thread only.
-class InputField : public Selectable, public IUpdateSelectedHandler, public ISubmitHandler
+class InputField : public Selectable,
+                   public IUpdateSelectedHandler,
+                   public ISubmitHandler,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler
 {
 public:
     enum class ContentType
@@ -141,6 +146,10 @@ public:
     void OnDeselect(BaseEventData& eventData) override;
     void OnPointerDown(PointerEventData& eventData) override;
     void OnMove(AxisEventData& eventData) override;
+    /// Dragging over a focused field selects from where the press put the caret.
+    void OnBeginDrag(PointerEventData& eventData) override;
+    void OnDrag(PointerEventData& eventData) override;
+    void OnEndDrag(PointerEventData& eventData) override;
 
     /// Stored fields: the selectable's, "textComponent", "placeholder", "contentType", "lineType", "inputType",
     /// "characterValidation", "characterLimit", "asteriskChar", "readOnly", "caretBlinkRate", "caretWidth",
@@ -196,6 +205,7 @@ private:
 
     bool m_Focused = false;
     bool m_Canceled = false;
+    bool m_DragSelecting = false;
     std::string m_OriginalText;
     std::int64_t m_EndedFrame = -1;
     // Byte offsets into the text, always on character boundaries: the caret and the other end of the selection.
