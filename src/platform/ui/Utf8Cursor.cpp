@@ -2,6 +2,8 @@
 
 #include "render/Utf8Text.h"
 
+#include <algorithm>
+
 namespace Engine::Utf8Cursor
 {
 namespace
