@@ -4,6 +4,7 @@
 #include "client/app/VelkHelper.h"
 #include "client/assets/RTActor.h"
 #include "client/sdk/VelkSDKReceiver.h"
+#include "client/ui/lists/ListTypes.h"
 #include "client/ui/tween/ArrowTween.h"
 #include "client/ui/tween/Tween.h"
 #include "client/ui/tween/UITween.h"
@@ -30,6 +31,7 @@ void RegisterClientTypes()
         Engine::ComponentTypes::Register<Velk::UITween>("Velk.UITween");
         Engine::ComponentTypes::Register<Velk::UITweenViewSet>("Velk.UITweenViewSet");
         Engine::ComponentTypes::Register<Velk::UITweenCellSet>("Velk.UITweenCellSet");
+        RegisterListTypes();
         Engine::ComponentTypes::Register<Zorbel::Main>("Zorbel.Main");
         Engine::ComponentTypes::Register<External::VelkSDKReceiver>("Velk.External.VelkSDKReceiver");
         Engine::ComponentTypes::Register<VelkHelper::VelkBehaviour>("VelkHelper.VelkBehaviour");

@@ -1,0 +1,30 @@
+#include "client/ui/lists/ListTypes.h"
+
+#include "client/ui/lists/UITableView.h"
+#include "scene/ComponentType.h"
+#include "scene/EnumNames.h"
+
+namespace Velk
+{
+
+void RegisterListTypes()
+{
+    static const bool registered = []
+    {
+        Engine::EnumNames::Register<UIScroller::Direction>(
+            {{"Horizontal", UIScroller::Direction::Horizontal}, {"Vertical", UIScroller::Direction::Vertical}});
+        Engine::EnumNames::Register<UIScroller::MovementType>(
+            {{"Elastic", UIScroller::MovementType::Elastic}, {"Clamped", UIScroller::MovementType::Clamped}});
+        Engine::EnumNames::Register<UITableViewCell::Mode>({{"Fixed", UITableViewCell::Mode::Fixed},
+                                                            {"CalcOnce", UITableViewCell::Mode::CalcOnce},
+                                                            {"CalcEvery", UITableViewCell::Mode::CalcEvery}});
+        Engine::ComponentTypes::Register<UIScroller>("Velk.UIScroller");
+        Engine::ComponentTypes::Register<UITableView>("Velk.UITableView");
+        Engine::ComponentTypes::Register<UITableViewCell>("Velk.UITableViewCell");
+        Engine::ComponentTypes::Register<UITableViewCellTrigger>("Velk.UITableViewCellTrigger");
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace Velk
