@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Velk
 {
@@ -127,12 +128,10 @@ void UITableView::RebuildItems()
     if (!Measure())
         return;
     SizeContainer();
-    if (m_ShouldKeepPosition)
-    {
-        m_ShouldKeepPosition = false;
-        SetScrollPosition(kept);
-        OnPositionChanged(normalizedPosition());
-    }
+    // Without keeping, the content itself goes back to the table's position too (the start after a clear), so
+    // that a refill never shows the old place. The hook runs at once, so that cells appear in this frame.
+    SetScrollPosition(std::exchange(m_ShouldKeepPosition, false) ? kept : m_ScrollPosition);
+    OnPositionChanged(normalizedPosition());
 }
 
 void UITableView::MarkDirty(bool keepPosition)
@@ -368,12 +367,11 @@ void UITableView::SetScrollPosition(float value)
     if (!std::isfinite(value))
         return;
     const float max = std::max(0.0f, m_StoredMaxScrollPosition);
-    value = std::clamp(value, 0.0f, max);
-    if (value == m_ScrollPosition)
-        return;
-    m_ScrollPosition = value;
-    if (max > 0)
-        SetNormalizedPosition(m_Direction == Direction::Vertical ? 1 - value / max : value / max);
+    m_ScrollPosition = std::clamp(value, 0.0f, max);
+    // The content is placed even when the value is unchanged, as it may have moved on its own; moves below a
+    // hundredth of a unit are skipped by the scroller.
+    const float fraction = max > 0 ? m_ScrollPosition / max : 0;
+    SetNormalizedPosition(m_Direction == Direction::Vertical ? 1 - fraction : fraction);
 }
 
 void UITableView::OnPositionChanged(float value)

@@ -2,10 +2,12 @@
 #include "scene/Instantiate.h"
 #include "scene/RectTransform.h"
 #include "scene/SceneObject.h"
-#include "ui/RectTransformUtility.h"
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
+#include <glm/mat4x4.hpp>
+#include <limits>
 
 namespace Velk
 {
@@ -99,7 +101,26 @@ Engine::Bounds UITableView::MeasureCell(UITableViewCell& cell) const
             bounds.size = glm::vec3(rect->sizeDelta(), 0);
         return bounds;
     }
-    return Engine::RectTransformUtility::CalculateRelativeRectTransformBounds(cell.transform());
+    // Templates are inactive, so the walk takes inactive objects too.
+    constexpr float far = std::numeric_limits<float>::max();
+    glm::vec3 low{far}, high{-far};
+    const glm::mat4 toCell = cell.transform().worldToLocalMatrix();
+    bool any = false;
+    glm::vec3 corners[4];
+    for (const Engine::RectTransform* rect : cell.sceneObject().GetComponentsInChildren<Engine::RectTransform>(true))
+    {
+        rect->GetWorldCorners(corners);
+        for (const glm::vec3& corner : corners)
+        {
+            const glm::vec3 local(toCell * glm::vec4(corner, 1));
+            low = glm::min(low, local);
+            high = glm::max(high, local);
+        }
+        any = true;
+    }
+    if (!any)
+        return {};
+    return {(low + high) * 0.5f, high - low};
 }
 
 void UITableView::FitLine(int cellIndex, const glm::vec4& rect)
