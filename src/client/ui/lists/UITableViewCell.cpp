@@ -59,15 +59,18 @@ void UITableViewCell::Start()
 
 void UITableViewCell::AddTriggers()
 {
-    // The cell is a trigger of its own object already: a second one there would report each click twice.
+    // One trigger an object: the cell is the trigger of its own object, and a copy of a template that started
+    // already brings its triggers along, which only need this cell and its table.
     for (Engine::Selectable* control : sceneObject().GetComponentsInChildren<Engine::Selectable>(true))
     {
         Engine::SceneObject& object = control->sceneObject();
-        if (object.GetComponent<UITableViewCellTrigger>())
+        auto* trigger = object.GetComponent<UITableViewCellTrigger>();
+        if (!trigger)
+            trigger = &object.AddComponent<UITableViewCellTrigger>();
+        if (trigger == this)
             continue;
-        auto& trigger = object.AddComponent<UITableViewCellTrigger>();
-        trigger.tableView = tableView;
-        trigger.tableViewCell = this;
+        trigger->tableView = tableView;
+        trigger->tableViewCell = this;
     }
 }
 
