@@ -35,4 +35,9 @@ void BindResourceLocation(Engine::Lua::State& state);
 void BindAssetsFileAsync(Engine::Lua::State& state);
 void BindSceneObjectPool(Engine::Lua::State& state);
 void BindSceneHelper(Engine::Lua::State& state);
+void BindUIScroller(Engine::Lua::State& state);
+void BindUITableView(Engine::Lua::State& state);
+void BindUITableViewCellTrigger(Engine::Lua::State& state);
+void BindUITableViewCell(Engine::Lua::State& state);
+void BindAutoInput(Engine::Lua::State& state);
 } // namespace Velk::Bindings

@@ -40,6 +40,8 @@ void UITableViewCell::Describe(Engine::Fields<UITableViewCell>& fields)
 
 void UITableViewCell::Awake()
 {
+    // Set on waking rather than starting, so that a cell bound this frame already takes clicks.
+    tableViewCell = this;
     m_StateObjects = {m_NormalState, m_DimmedState, m_SelectedState, m_DisabledState};
     if (auto* set = sceneObject().GetComponent<UITweenCellSet>())
     {
@@ -50,7 +52,6 @@ void UITableViewCell::Awake()
 
 void UITableViewCell::Start()
 {
-    tableViewCell = this;
     AddTriggers();
     for (int i = 0; i < 4; ++i)
         ShowStateObject(static_cast<State>(i), false);

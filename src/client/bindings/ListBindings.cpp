@@ -1,0 +1,233 @@
+#include "client/bindings/BindCustom.h"
+#include "client/ui/lists/UITableView.h"
+#include "client/utilities/AutoInput.h"
+#include "lua/Class.h"
+#include "lua/ScriptRef.h"
+#include "lua/State.h"
+#include "ui/PointerEventData.h"
+
+#include <memory>
+#include <vector>
+
+namespace Velk::Bindings
+{
+namespace
+{
+/// A script value given to a list as an item: equal to another when the two are the same script value.
+class ScriptItem final : public ItemValue
+{
+public:
+    explicit ScriptItem(Engine::Lua::ScriptRef value) : ref(std::move(value)) {}
+
+    bool Equals(const ItemValue& other) const override
+    {
+        const auto* script = dynamic_cast<const ScriptItem*>(&other);
+        if (!script)
+            return false;
+        Engine::Lua::State* state = ref.Owner();
+        if (!state || state != script->ref.Owner())
+            return false;
+        lua_State* L = state->L();
+        ref.Push(L);
+        script->ref.Push(L);
+        const bool same = lua_rawequal(L, -1, -2) != 0;
+        lua_pop(L, 2);
+        return same;
+    }
+
+    Engine::Lua::ScriptRef ref;
+};
+} // namespace
+} // namespace Velk::Bindings
+
+namespace Engine::Lua
+{
+/// Items cross as any script value: nil is no item.
+template <>
+struct Convert<Velk::ItemData>
+{
+    static bool Match(lua_State*, int) { return true; }
+    static Velk::ItemData Check(lua_State* L, int index)
+    {
+        if (lua_isnoneornil(L, index))
+            return nullptr;
+        return std::make_shared<Velk::Bindings::ScriptItem>(ScriptRef::At(L, index));
+    }
+    static void Push(lua_State* L, const Velk::ItemData& value)
+    {
+        if (const auto* script = dynamic_cast<const Velk::Bindings::ScriptItem*>(value.get()))
+            script->ref.Push(L);
+        else
+            lua_pushnil(L);
+    }
+};
+} // namespace Engine::Lua
+
+namespace Velk::Bindings
+{
+namespace
+{
+using Engine::Lua::Extension;
+using Engine::Lua::Overload;
+
+float NormalizedPosition(UIScroller& scroller)
+{
+    return scroller.normalizedPosition();
+}
+void SetNormalizedPosition(UIScroller& scroller, float value)
+{
+    scroller.SetNormalizedPosition(value);
+}
+
+void JumpTo(UITableView& table, int index)
+{
+    table.JumpTo(index);
+}
+void JumpToIn(UITableView& table, int index, float interval)
+{
+    table.JumpTo(index, interval);
+}
+void SetSelect(UITableView& table, ItemData data, bool selected)
+{
+    table.SetSelect(data, selected);
+}
+void SetSelectFiring(UITableView& table, ItemData data, bool selected, bool fire)
+{
+    table.SetSelect(data, selected, fire);
+}
+void SetSelectAt(UITableView& table, int index, bool selected)
+{
+    table.SetSelectAt(index, selected);
+}
+void SetSelectAtFiring(UITableView& table, int index, bool selected, bool fire)
+{
+    table.SetSelectAt(index, selected, fire);
+}
+void SetDisable(UITableView& table, ItemData data, bool disabled)
+{
+    table.SetDisable(data, disabled);
+}
+void SetDisableFiring(UITableView& table, ItemData data, bool disabled, bool fire)
+{
+    table.SetDisable(data, disabled, fire);
+}
+void SetDisableAt(UITableView& table, int index, bool disabled)
+{
+    table.SetDisableAt(index, disabled);
+}
+void SetDisableAtFiring(UITableView& table, int index, bool disabled, bool fire)
+{
+    table.SetDisableAt(index, disabled, fire);
+}
+ItemData GetData(UITableView& table, UITableViewCell* cell)
+{
+    return cell ? table.GetData(*cell) : nullptr;
+}
+int GetDataIndexOfCell(UITableView& table, UITableViewCell* cell)
+{
+    return cell ? table.GetDataIndex(*cell) : -1;
+}
+int GetDataIndexOfData(UITableView& table, ItemData data)
+{
+    return table.GetDataIndex(data);
+}
+std::string Identifier(const UITableViewCell& cell)
+{
+    return cell.identifier;
+}
+void SetIdentifier(UITableViewCell& cell, std::string value)
+{
+    cell.identifier = std::move(value);
+}
+} // namespace
+
+void BindUIScroller(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<UIScroller, Engine::Component>(state, "Velk.UIScroller")
+        .Property("disableScroll", &UIScroller::disableScroll, &UIScroller::SetDisableScroll)
+        .Property("normalizedPosition", &NormalizedPosition, &SetNormalizedPosition)
+        .Event("onValueChanged", &UIScroller::onValueChanged);
+}
+
+void BindUITableView(Engine::Lua::State& state)
+{
+    using T = UITableView;
+    Engine::Lua::Class<T, UIScroller>(state, "Velk.UITableView")
+        .Method("AddData", Overload<ItemData>(&T::AddData), Overload<ItemData, const std::string&>(&T::AddData))
+        .Method("AddDataAt", Overload<int, ItemData>(&T::AddDataAt),
+                Overload<int, ItemData, const std::string&>(&T::AddDataAt))
+        .Method("SetData", Overload<const ItemData&, ItemData>(&T::SetData),
+                Overload<const ItemData&, ItemData, const std::string&>(&T::SetData))
+        .Method("SetDataAt", Overload<int, ItemData>(&T::SetDataAt),
+                Overload<int, ItemData, const std::string&>(&T::SetDataAt))
+        .Method("RemoveData", &T::RemoveData)
+        .Method("RemoveDataAt", &T::RemoveDataAt)
+        .Method("Clear", &T::Clear)
+        .Method("Refresh", &T::Refresh)
+        .Method("GetData", Extension(&GetData))
+        .Method("GetDataAt", &T::GetDataAt)
+        .Method("GetDataIndex", Extension(&GetDataIndexOfCell), Extension(&GetDataIndexOfData))
+        .Method("GetCell", &T::GetCell)
+        .Method("GetCellAt", &T::GetCellAt)
+        .Method("GetScrollToCellIndex", &T::GetScrollToCellIndex)
+        .Method("FastUpdate", &T::FastUpdate)
+        .Method("JumpTo", Extension(&JumpTo), Extension(&JumpToIn))
+        .Method("IsSelected", &T::IsSelected)
+        .Method("IsDisabled", &T::IsDisabled)
+        .Method("IsDimmed", &T::IsDimmed)
+        .Method("SetSelect", Extension(&SetSelect), Extension(&SetSelectFiring))
+        .Method("SetSelectAt", Extension(&SetSelectAt), Extension(&SetSelectAtFiring))
+        .Method("SetDisable", Extension(&SetDisable), Extension(&SetDisableFiring))
+        .Method("SetDisableAt", Extension(&SetDisableAt), Extension(&SetDisableAtFiring))
+        .Method("OnInitializePotentialDrag", &T::OnInitializePotentialDrag)
+        .Method("OnEndDrag", &T::OnEndDrag)
+        .Method("OnPointerClick", &T::OnPointerClick)
+        .Property("dataCount", &T::dataCount)
+        .Property("maxPerLine", &T::maxPerLine, &T::SetMaxPerLine)
+        .Property("cancelable", &T::cancelable, &T::SetCancelable)
+        .Property("maxSelection", &T::maxSelection, &T::SetMaxSelection)
+        .Property("selectedCount", &T::selectedCount)
+        .Property("selectedItem", &T::selectedItem)
+        .Property("selectedItems", &T::selectedItems)
+        .Property("selectedIndex", &T::selectedIndex)
+        .Property("selectedIndices", &T::selectedIndices)
+        .Property("scrollPosition", &T::scrollPosition, &T::SetScrollPosition)
+        .Event("onCellInit", &T::onCellInit)
+        .Event("onCellShown", &T::onCellShown)
+        .Event("onCellStateChanged", &T::onCellStateChanged)
+        .Event("onCellClick", &T::onCellClick)
+        .Event("onCellPress", &T::onCellPress)
+        .Event("onCellDelayPress", &T::onCellDelayPress)
+        .Event("onCellLongPress", &T::onCellLongPress)
+        .Event("onSelected", &T::onSelected)
+        .Event("onDeselected", &T::onDeselected)
+        .Event("onSelectionChanged", &T::onSelectionChanged)
+        .Event("onSnapCompleted", &T::onSnapCompleted);
+}
+
+void BindUITableViewCellTrigger(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<UITableViewCellTrigger, Engine::Component>(state, "Velk.UITableViewCellTrigger")
+        .Method("OnPointerClick", &UITableViewCellTrigger::OnPointerClick)
+        .Method("OnPointerDown", &UITableViewCellTrigger::OnPointerDown)
+        .Method("OnPointerUp", &UITableViewCellTrigger::OnPointerUp);
+}
+
+void BindUITableViewCell(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<UITableViewCell, UITableViewCellTrigger>(state, "Velk.UITableViewCell")
+        .Property("identifier", &Identifier, &SetIdentifier)
+        .Property("tweens", &UITableViewCell::tweens);
+}
+
+void BindAutoInput(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<AutoInput>(state, "AutoInput")
+        .Method("AutoClick", &AutoInput::AutoClick)
+        .Method("PassClick", &AutoInput::PassClick)
+        .Method("PassBeginDrag", &AutoInput::PassBeginDrag)
+        .Method("PassDrag", &AutoInput::PassDrag)
+        .Method("PassEndDrag", &AutoInput::PassEndDrag);
+}
+
+} // namespace Velk::Bindings
