@@ -1,4 +1,5 @@
 #include "TableFixture.h"
+#include "client/ui/lists/UICurveTableView.h"
 
 #include <cmath>
 
@@ -184,6 +185,40 @@ TEST_F(LoopTest, ALoopOfNoSizeNeitherHangsNorDivides)
     table.AddData(Item(3));
     Frames(2);
     EXPECT_TRUE(std::isfinite(table.scrollPosition()));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(ListFixture, ACurvedTableBowsItsCellsOutInTheMiddle)
+{
+    Engine::SceneObject& view = AddView("Curve");
+    Engine::Image& image = AddImage("Row", 0x808080FFu, {0, 0}, {60, 20}, &view);
+    auto& rect = *image.sceneObject().rectTransform();
+    rect.SetAnchorMin({0, 1});
+    rect.SetAnchorMax({0, 1});
+    rect.SetPivot({0, 1});
+    auto& cell = image.sceneObject().AddComponent<UITableViewCell>();
+    cell.identifier = "row";
+    auto& table = view.AddComponent<Velk::UICurveTableView>();
+    table.m_CellList.push_back(cell);
+    for (int i = 0; i < 20; ++i)
+        table.AddData(Item(i));
+    Frames(2);
+    table.SetScrollPosition(100);
+    Frames(2);
+    const auto cells = table.activeCells();
+    ASSERT_GE(cells.size(), 3u);
+    for (UITableViewCell* shown : cells)
+    {
+        const glm::vec3 local = shown->transform().localPosition();
+        EXPECT_TRUE(std::isfinite(local.x));
+        EXPECT_FLOAT_EQ(local.y, -20.0f * static_cast<float>(shown->dataIndex));
+    }
+    // Not all on one vertical line: the arc moves them sideways by their height.
+    EXPECT_NE(cells.front()->transform().localPosition().x, cells.back()->transform().localPosition().x);
 }
 
 } // namespace

@@ -17,6 +17,7 @@ std::vector<Engine::Lua::RegistrationLists::Action> BindCustom::GetBindList()
             &BindTweenType,
             &BindUIScroller,
             &BindUITableView,
+            &BindUICurveTableView,
             &BindUITableViewCellTrigger,
             &BindUITableViewCell,
             &BindAssets,

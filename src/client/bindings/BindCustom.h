@@ -37,6 +37,7 @@ void BindSceneObjectPool(Engine::Lua::State& state);
 void BindSceneHelper(Engine::Lua::State& state);
 void BindUIScroller(Engine::Lua::State& state);
 void BindUITableView(Engine::Lua::State& state);
+void BindUICurveTableView(Engine::Lua::State& state);
 void BindUITableViewCellTrigger(Engine::Lua::State& state);
 void BindUITableViewCell(Engine::Lua::State& state);
 void BindAutoInput(Engine::Lua::State& state);

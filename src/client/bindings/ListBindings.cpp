@@ -1,5 +1,5 @@
 #include "client/bindings/BindCustom.h"
-#include "client/ui/lists/UITableView.h"
+#include "client/ui/lists/UICurveTableView.h"
 #include "client/utilities/AutoInput.h"
 #include "lua/Class.h"
 #include "lua/ScriptRef.h"
@@ -203,6 +203,11 @@ void BindUITableView(Engine::Lua::State& state)
         .Event("onDeselected", &T::onDeselected)
         .Event("onSelectionChanged", &T::onSelectionChanged)
         .Event("onSnapCompleted", &T::onSnapCompleted);
+}
+
+void BindUICurveTableView(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<UICurveTableView, UITableView>(state, "Velk.UICurveTableView");
 }
 
 void BindUITableViewCellTrigger(Engine::Lua::State& state)

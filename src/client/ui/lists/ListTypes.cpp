@@ -1,6 +1,6 @@
 #include "client/ui/lists/ListTypes.h"
 
-#include "client/ui/lists/UITableView.h"
+#include "client/ui/lists/UICurveTableView.h"
 #include "scene/ComponentType.h"
 #include "scene/EnumNames.h"
 
@@ -20,6 +20,7 @@ void RegisterListTypes()
                                                             {"CalcEvery", UITableViewCell::Mode::CalcEvery}});
         Engine::ComponentTypes::Register<UIScroller>("Velk.UIScroller");
         Engine::ComponentTypes::Register<UITableView>("Velk.UITableView");
+        Engine::ComponentTypes::Register<UICurveTableView>("Velk.UICurveTableView");
         Engine::ComponentTypes::Register<UITableViewCell>("Velk.UITableViewCell");
         Engine::ComponentTypes::Register<UITableViewCellTrigger>("Velk.UITableViewCellTrigger");
         return true;

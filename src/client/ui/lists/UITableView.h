@@ -151,6 +151,12 @@ public:
 
 protected:
     void OnPositionChanged(float value) override;
+    /// Columns measured so far (none before the first layout), and the width of one (0 past them).
+    int columnCount() const noexcept { return static_cast<int>(m_ColRects.size()); }
+    float columnWidth(int column) const
+    {
+        return column >= 0 && column < static_cast<int>(m_ColRects.size()) ? m_ColRects[column].y : 0;
+    }
 
 private:
     // Items and the rebuild.
