@@ -3,6 +3,10 @@
 #include "client/app/Main.h"
 #include "client/app/VelkHelper.h"
 #include "client/assets/RTActor.h"
+#include "client/ui/views/UIComponentCollection.h"
+#include "client/ui/views/UIRect.h"
+#include "client/ui/views/UIViewRoot.h"
+#include "client/ui/views/UIViewSettings.h"
 #include "render/RenderTypes.h"
 #include "scene/ComponentType.h"
 #include "ui/UiTypes.h"
@@ -19,6 +23,10 @@ void RegisterClientTypes()
         Engine::ComponentTypes::Register<RTActor>("RTActor");
         Engine::ComponentTypes::Register<Zorbel::Main>("Zorbel.Main");
         Engine::ComponentTypes::Register<VelkHelper::VelkBehaviour>("VelkHelper.VelkBehaviour");
+        Engine::ComponentTypes::Register<UIViewRoot>("UIViewRoot");
+        Engine::ComponentTypes::Register<UIViewSettings>("UIViewSettings");
+        Engine::ComponentTypes::Register<UIComponentCollection>("UIComponentCollection");
+        Engine::ComponentTypes::Register<UIRect>("UIRect");
         return true;
     }();
     (void)registered;

@@ -27,4 +27,8 @@ void BindResourceLocation(Engine::Lua::State& state);
 void BindAssetsFileAsync(Engine::Lua::State& state);
 void BindSceneObjectPool(Engine::Lua::State& state);
 void BindSceneHelper(Engine::Lua::State& state);
+void BindUIContext(Engine::Lua::State& state);
+void BindUIScriptableView(Engine::Lua::State& state);
+void BindUIStyle(Engine::Lua::State& state);
+void BindUIViewRoot(Engine::Lua::State& state);
 } // namespace Velk::Bindings
