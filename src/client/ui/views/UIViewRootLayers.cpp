@@ -3,19 +3,23 @@
 #include "client/app/VelkHelper.h"
 #include "client/ui/views/UIRect.h"
 #include "client/ui/views/UIView.h"
+#include "scene/Instantiate.h"
 #include "scene/RectTransform.h"
 #include "scene/SceneObject.h"
+#include "scene/Template.h"
 #include "ui/Image.h"
 
 namespace Velk
 {
 namespace
 {
+/// A new object with a rect transform from the start: made from a template, so that no plain transform is
+/// made and replaced in the same frame.
 Engine::SceneObject& NewLayerObject(const char* name)
 {
-    Engine::SceneObject& object = Engine::SceneObject::Create(name);
-    object.UseRectTransform();
-    return object;
+    const std::string text = std::string(R"({ "name": ")") + name + R"(", "components": [ { "RectTransform": {} } ] })";
+    const Engine::Ref<Engine::Template> stored = Engine::Template::Read(text, std::string(name) + ".prefab");
+    return Engine::Instantiate(*stored);
 }
 } // namespace
 
