@@ -2,12 +2,8 @@
 
 #include "base/Handle.h"
 #include "client/ui/views/UIViewRoot.h"
-
-namespace Engine
-{
-class Image;
-class SceneObject;
-} // namespace Engine
+#include "scene/SceneObject.h"
+#include "ui/Image.h"
 
 namespace Velk
 {
