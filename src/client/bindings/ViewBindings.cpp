@@ -47,13 +47,18 @@ UIScriptableView& ViewOfInstance(lua_State* L, int index)
     return *view;
 }
 
-/// True, then (when `count` is at least 1) a list of the first `count` controls of `collection`.
-int PushControls(lua_State* L, const UIComponentCollection& collection, lua_Integer count)
+void CheckCount(const UIComponentCollection& collection, lua_Integer count)
 {
     if (count > static_cast<lua_Integer>(collection.components.size()))
         throw Engine::ArgumentOutOfRangeFailure("UIScriptableView: " + std::to_string(count) +
                                                 " controls asked of a collection of " +
                                                 std::to_string(collection.components.size()));
+}
+
+/// True, then (when `count` is at least 1) a list of the first `count` controls of `collection`.
+int PushControls(lua_State* L, const UIComponentCollection& collection, lua_Integer count)
+{
+    CheckCount(collection, count);
     lua_pushboolean(L, 1);
     if (count < 1)
         return 1;
@@ -78,6 +83,9 @@ int Initialize(lua_State* L)
                        if (!stored)
                            throw Engine::ArgumentFailure("UIScriptableView.Initialize: no view template '" + path +
                                                          "'");
+                       // Checked on the template, so that a bad count builds nothing.
+                       if (const auto* listed = stored->root().GetComponent<UIComponentCollection>())
+                           CheckCount(*listed, count);
                        view.Initialize(stored);
                        view.SetField("sceneObject", view.sceneObject.TryGet());
                        view.SetField("transform", view.transform.TryGet());
