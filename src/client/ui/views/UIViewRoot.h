@@ -234,10 +234,11 @@ public:
     {
         return OpenAndPush<Open, Push>(std::nullopt, nullptr, destroy);
     }
+    /// Returns the view gone back to, whatever its type.
     template <class T>
-    T* CloseAndBack(bool destroy = true)
+    UIView* CloseAndBack(bool destroy = true)
     {
-        return dynamic_cast<T*>(CloseAndBack(UIViewType::Of<T>(), destroy));
+        return CloseAndBack(UIViewType::Of<T>(), destroy);
     }
     template <class Shut, class Back>
     Back* CloseAndBack(bool destroy = true)
