@@ -49,6 +49,8 @@ UIViewRoot::~UIViewRoot() = default;
 UIView* UIViewRoot::Open(const UIViewType& type, const std::string& ident, const std::optional<UIStyle>& style,
                          Engine::Ref<UIContext> context, bool notAddCanvas)
 {
+    if (m_Ending)
+        return nullptr;
     EntityRef entity = ident.empty() ? TryGet(type, true) : TryGet(ident, true);
     // Reuse runs the view's close callbacks, which may destroy it; then it is looked for again.
     while (entity)

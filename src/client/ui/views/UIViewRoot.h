@@ -122,7 +122,8 @@ public:
 
     // The core operations.
     /// Opens a view of `type` (a script view of identity `ident` when that is not empty), reusing its record
-    /// when it has one; the opening is carried out by the next pass. Returns the view.
+    /// when it has one; the opening is carried out by the next pass. Returns the view; null once the root is
+    /// being destroyed (views closing with it may still ask).
     UIView* Open(const UIViewType& type, const std::string& ident, const std::optional<UIStyle>& style,
                  Engine::Ref<UIContext> context, bool notAddCanvas);
     EntityRef TryGet(const std::string& ident, bool checkInvisible) const;
@@ -350,6 +351,7 @@ private:
     std::unique_ptr<EventLayer> m_EventLayer;
     std::unique_ptr<TweenLayer> m_TweenLayer;
     bool m_Registered = false;
+    bool m_Ending = false; // set once the root goes: it opens nothing more
 };
 
 } // namespace Velk

@@ -45,6 +45,8 @@ std::string IdentOf(const UIView& view)
 
 void UIViewRoot::Update()
 {
+    if (m_Ending)
+        return;
     bool siblingChanged = false;
     if (!m_Openings.empty())
     {
@@ -239,6 +241,7 @@ void UIViewRoot::RefreshAllClosingViews()
 
 void UIViewRoot::OnDestroy()
 {
+    m_Ending = true;
     TearDown();
     OnDisable();
 }
