@@ -3,6 +3,7 @@
 #include "client/app/Main.h"
 #include "client/app/VelkHelper.h"
 #include "client/assets/RTActor.h"
+#include "client/sdk/VelkSDKReceiver.h"
 #include "client/ui/views/UIComponentCollection.h"
 #include "client/ui/views/UIRect.h"
 #include "client/ui/views/UIViewRoot.h"
@@ -22,6 +23,7 @@ void RegisterClientTypes()
         Engine::RegisterUiTypes();
         Engine::ComponentTypes::Register<RTActor>("RTActor");
         Engine::ComponentTypes::Register<Zorbel::Main>("Zorbel.Main");
+        Engine::ComponentTypes::Register<External::VelkSDKReceiver>("Velk.External.VelkSDKReceiver");
         Engine::ComponentTypes::Register<VelkHelper::VelkBehaviour>("VelkHelper.VelkBehaviour");
         Engine::ComponentTypes::Register<UIViewRoot>("UIViewRoot");
         Engine::ComponentTypes::Register<UIViewSettings>("UIViewSettings");

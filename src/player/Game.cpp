@@ -11,6 +11,8 @@
 #include "device/Preferences.h"
 #include "device/Screen.h"
 #include "device/Window.h"
+#include "java/JavaMessages.h"
+#include "java/JavaVm.h"
 #include "render/FrameRenderer.h"
 #include "render/RenderTypes.h"
 #include "scene/Application.h"
@@ -90,6 +92,30 @@ bool ReadDeviceProfile(const Package& package)
     }
 }
 
+/// A package with Java classes gets the Java machine, which learns the package's facts as system properties.
+/// A machine that does not start leaves every Java handle missing, as for a package without classes.
+void StartJava(Engine::Player& player, const Package& package, const std::string& data)
+{
+    if (!std::filesystem::exists(package.javaClasses()))
+        return;
+    Engine::JavaVm::Options options;
+    options.classPath = package.javaClasses();
+    options.properties = {{"velk.package.name", package.name},
+                          {"velk.package.version", package.version},
+                          {"velk.package.path", package.folder},
+                          {"velk.data.path", data},
+                          {"velk.activity", package.activity}};
+    for (const auto& [key, value] : package.metaData)
+        options.properties["velk.meta." + key] = value;
+    std::string error;
+    if (!Engine::JavaVm::Start(options, error))
+    {
+        Engine::Log::Warning("velk: {}: no Java: {}", package.javaClasses(), error);
+        return;
+    }
+    Engine::JavaMessages::Install(player);
+}
+
 /// Headless without --screenshot, the last frame still goes to a file, so that a run without a display shows
 /// what it drew.
 std::string ScreenshotPath(const Options& options, const std::string& data)
@@ -138,6 +164,7 @@ int RunGame(const Options& options, const Package& package)
     Engine::Application::SetPackageFacts(package.name, package.version, package.metaData);
     Engine::Resources::SetPackageRoot(package.folder);
     Velk::LuaNative::SetDataDirectory(data);
+    StartJava(player, package, data);
     if (!ReadDeviceProfile(package))
         return 1;
     Engine::Screen::SetFallbackSize({options.screenWidth, options.screenHeight});

@@ -42,6 +42,8 @@ void ReadDescription(const fs::path& file, Package& package)
         package.name = Text(json["name"], "name", name);
     if (json.contains("version"))
         package.version = Text(json["version"], "version", name);
+    if (json.contains("activity"))
+        package.activity = Text(json["activity"], "activity", name);
     if (json.contains("firstScene"))
         package.firstScene = Text(json["firstScene"], "firstScene", name);
     if (json.contains("metaData"))

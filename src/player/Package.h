@@ -16,9 +16,12 @@ struct Package
     std::string version = "1.0";
     std::map<std::string, std::string> metaData;
     std::string firstScene;
+    /// The Java class of the game's activity; none when empty.
+    std::string activity;
 
     std::string resourcesFolder() const { return folder + "/resources"; }
     std::string streamingFolder() const { return folder + "/streaming"; }
+    std::string javaClasses() const { return folder + "/sdk.jar"; }
 };
 
 /// Reads the package at `folder`. A missing folder, a broken package.json or a missing main module gives

@@ -4,8 +4,12 @@
 #include "client/app/Global.h"
 #include "client/script_host/LuaNative.h"
 #include "client/script_host/VelkLua.h"
+#include "client/sdk/SDKManager.h"
+#include "client/sdk/VelkSDK.h"
+#include "client/sdk/VelkSDKUtil.h"
 #include "scene/Application.h"
 #include "scene/Input.h"
+#include "ui/EventSystem.h"
 
 namespace Zorbel
 {
@@ -35,15 +39,34 @@ void CallScriptFunction(const char* path)
     if (type != LUA_TFUNCTION && type != LUA_TNIL)
         throw Engine::InvalidCastFailure(std::string(path) + " is not a function");
 }
+
+/// The package's facts come from Java when the package has its classes, else from the package description.
+std::string MetaData(const std::string& key)
+{
+    Velk::External::VelkSDKUtil::Init();
+    if (Velk::External::VelkSDKUtil::m_VelkToolsPlugin())
+        return Velk::External::VelkSDKUtil::GetPackageMetaData(key);
+    return Engine::Application::MetaData(key);
+}
+
+std::string PackageName()
+{
+    if (Velk::External::VelkSDKUtil::m_VelkToolsPlugin())
+        return Velk::External::VelkSDKUtil::GetPackageName();
+    return Engine::Application::identifier();
+}
 } // namespace
 
 void Main::Start()
 {
     // A failing step is not retried: the failure goes on to the frame loop, which logs it.
     Engine::Service<EntryState>().startFailed = true;
+    // The UI hears the pointer only through an event system; a first scene without one gets it here.
+    Engine::EventSystem::Ensure();
     Velk::VelkLua::AddPackagePath("Scripts_Lua");
     Velk::LuaNative::InitKey(kScriptKeyKind, Global::ResKey());
-    Velk::VelkLua::Run("GameMain", {}, {}, Engine::Callback<void()>(&LuaMainPreRunCallback));
+    Velk::VelkLua::Run("GameMain", {}, {}, Engine::Callback<void()>(&LuaMainPreRunCallback),
+                       Engine::Callback<void()>(&LuaMainPostRunCallback));
     Engine::Service<EntryState>().startFailed = false;
 }
 
@@ -72,9 +95,11 @@ void Main::LuaMainPreRunCallback()
     G.Set("useEditor", false);
     G.Set("uselog", false);
     G.Set("unittest", false);
-    G.Set("useSDK", Engine::Application::MetaData("Tarnak.channel"));
-    G.Set("pkgName", Engine::Application::identifier());
-    const std::string location = Engine::Application::MetaData("Tarnak.location");
+    SDKManager::instance().Init();
+    // The first use of the Java utilities installs the crash-report hooks.
+    G.Set("useSDK", MetaData("Tarnak.channel"));
+    G.Set("pkgName", PackageName());
+    const std::string location = MetaData("Tarnak.location");
     G.Set("ggThirdType", std::string());
     G.Set("sePkgType", std::string());
     G.Set("useQQWX", false);
@@ -88,6 +113,12 @@ void Main::LuaMainPreRunCallback()
     G.Set("autoTask", false);
     G.Set("autoMove", false);
     SetLocationeParm(location);
+}
+
+void Main::LuaMainPostRunCallback()
+{
+    SDKManager::instance().Start();
+    Velk::External::VelkSDK::InitChat(Velk::External::VelkSDK::GetOpenUUID());
 }
 
 void Main::SetLocationeParm(const std::string& location)

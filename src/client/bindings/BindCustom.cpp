@@ -4,7 +4,9 @@ std::vector<Engine::Lua::RegistrationLists::Action> BindCustom::GetBindList()
 {
     using namespace Velk::Bindings;
     // In the export list's order, which puts every base before the classes derived from it.
-    return {&BindFileHelper,      &BindRTUnit,     &BindRenderTextureMngr, &BindUIContext, &BindUIScriptableView, &BindUIStyle, &BindUIViewRoot, &BindAssets,      &BindResourceLocation,
-            &BindAssetsFileAsync, &BindDisposable, &BindSceneObjectPool,   &BindSceneHelper, &BindScheduler,
-            &BindSchedulerProxy,  &BindVelkHelper, &BindTimeHelper};
+    return {&BindVelkSDK,         &BindVelkSDKServer,     &BindVelkSDKUtil,     &BindFileHelper,
+            &BindRTUnit,          &BindRenderTextureMngr, &BindUIContext,       &BindUIScriptableView,
+            &BindUIStyle,         &BindUIViewRoot,        &BindAssets,          &BindResourceLocation,
+            &BindAssetsFileAsync, &BindDisposable,        &BindSceneObjectPool, &BindSceneHelper,
+            &BindScheduler,       &BindSchedulerProxy,    &BindVelkHelper,      &BindTimeHelper};
 }

@@ -14,6 +14,9 @@ public:
 
 namespace Velk::Bindings
 {
+void BindVelkSDK(Engine::Lua::State& state);
+void BindVelkSDKServer(Engine::Lua::State& state);
+void BindVelkSDKUtil(Engine::Lua::State& state);
 void BindRTUnit(Engine::Lua::State& state);
 void BindRenderTextureMngr(Engine::Lua::State& state);
 void BindDisposable(Engine::Lua::State& state);

@@ -12,5 +12,8 @@ namespace Engine::Exports
 std::vector<Lua::RegistrationLists::Action> UiBindList();
 
 void BindUiCore(Lua::State& state);
+void BindUiText(Lua::State& state);
+void BindUiEvents(Lua::State& state);
+void BindUiControls(Lua::State& state);
 
 } // namespace Engine::Exports

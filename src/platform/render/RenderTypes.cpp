@@ -4,6 +4,7 @@
 #include "content/Resources.h"
 #include "content/TextAsset.h"
 #include "render/Camera.h"
+#include "render/Font.h"
 #include "render/MeshRenderer.h"
 #include "render/Shader.h"
 #include "render/Sprite.h"
@@ -46,6 +47,7 @@ void RegisterRenderTypes()
                                            [](std::string bytes, const std::string& fileName)
                                            { return Texture::Decode(bytes, fileName); });
         ResourceLoaders::Register<Shader>("Shader", {".vert"}, &LoadShader);
+        ResourceLoaders::Register<Font>("Font", {".ttf", ".otf", ".ttc"}, &Font::FromBytes);
         // A picture file read as a sprite is the whole picture at 100 pixels a unit.
         ResourceLoaders::Register<Sprite>("Sprite", {".png", ".jpg", ".jpeg"},
                                           [](std::string bytes, const std::string& fileName)

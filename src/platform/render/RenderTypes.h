@@ -3,9 +3,9 @@
 namespace Engine
 {
 
-/// Makes textures and sprites (".png", ".jpg", ".jpeg") and shaders (".vert" with its ".frag") resource kinds and
-/// registers the drawing components by name for templates. Once per process, before the first load of either;
-/// later calls do nothing.
+/// Makes textures and sprites (".png", ".jpg", ".jpeg"), shaders (".vert" with its ".frag") and fonts (".ttf",
+/// ".otf", ".ttc") resource kinds and registers the drawing components by name for templates. Once per process,
+/// before the first load of any of them; later calls do nothing.
 void RegisterRenderTypes();
 
 } // namespace Engine

@@ -84,8 +84,9 @@ RectTransform& SceneObject::UseRectTransform()
     rect->m_LocalRotation = m_Transform->m_LocalRotation;
     rect->m_LocalScale = m_Transform->m_LocalScale;
     RectTransform& created = *rect;
-    // The old transform ends here; handles to it test false, as they would for any replaced component.
-    m_Transform->MarkDestroyed();
+    // The old transform ends here as any removed component does: out of the frame's lists (its start may still be
+    // due), and its handles test false.
+    m_Transform->Retire();
     World::Current().Bury(std::move(m_Components.front()));
     m_Components.front() = std::move(rect);
     m_Transform = &created;

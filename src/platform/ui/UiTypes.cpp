@@ -3,17 +3,50 @@
 #include "render/RenderTypes.h"
 #include "scene/ComponentType.h"
 #include "scene/EnumNames.h"
+#include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
 #include "ui/CanvasScaler.h"
+#include "ui/EventSystem.h"
+#include "ui/EventTrigger.h"
+#include "ui/GraphicRaycaster.h"
 #include "ui/Image.h"
 #include "ui/Mask.h"
+#include "ui/PointerInputModule.h"
 #include "ui/RawImage.h"
+#include "ui/Scrollbar.h"
+#include "ui/Slider.h"
+#include "ui/Text.h"
+#include "ui/Toggle.h"
+#include "ui/ToggleGroup.h"
 
 namespace Engine
 {
 namespace
 {
+void RegisterControlEnums()
+{
+    EnumNames::Register<Selectable::Transition>({{"None", Selectable::Transition::None},
+                                                 {"ColorTint", Selectable::Transition::ColorTint},
+                                                 {"SpriteSwap", Selectable::Transition::SpriteSwap}});
+    EnumNames::Register<Navigation::Mode>({{"None", Navigation::Mode::None},
+                                           {"Horizontal", Navigation::Mode::Horizontal},
+                                           {"Vertical", Navigation::Mode::Vertical},
+                                           {"Automatic", Navigation::Mode::Automatic},
+                                           {"Explicit", Navigation::Mode::Explicit}});
+    EnumNames::Register<Toggle::ToggleTransition>(
+        {{"None", Toggle::ToggleTransition::None}, {"Fade", Toggle::ToggleTransition::Fade}});
+    EnumNames::Register<Slider::Direction>({{"LeftToRight", Slider::Direction::LeftToRight},
+                                            {"RightToLeft", Slider::Direction::RightToLeft},
+                                            {"BottomToTop", Slider::Direction::BottomToTop},
+                                            {"TopToBottom", Slider::Direction::TopToBottom}});
+    EnumNames::Register<Scrollbar::Direction>({{"LeftToRight", Scrollbar::Direction::LeftToRight},
+                                               {"RightToLeft", Scrollbar::Direction::RightToLeft},
+                                               {"BottomToTop", Scrollbar::Direction::BottomToTop},
+                                               {"TopToBottom", Scrollbar::Direction::TopToBottom}});
+    EnumNames::Register<GraphicRaycaster::BlockingObjects>({{"None", GraphicRaycaster::BlockingObjects::None}});
+}
+
 void RegisterEnums()
 {
     EnumNames::Register<RenderMode>({{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
@@ -34,6 +67,24 @@ void RegisterEnums()
                                             {"Radial90", Image::FillMethod::Radial90},
                                             {"Radial180", Image::FillMethod::Radial180},
                                             {"Radial360", Image::FillMethod::Radial360}});
+    EnumNames::Register<FontStyle>({{"Normal", FontStyle::Normal},
+                                    {"Bold", FontStyle::Bold},
+                                    {"Italic", FontStyle::Italic},
+                                    {"BoldAndItalic", FontStyle::BoldAndItalic}});
+    EnumNames::Register<TextAnchor>({{"UpperLeft", TextAnchor::UpperLeft},
+                                     {"UpperCenter", TextAnchor::UpperCenter},
+                                     {"UpperRight", TextAnchor::UpperRight},
+                                     {"MiddleLeft", TextAnchor::MiddleLeft},
+                                     {"MiddleCenter", TextAnchor::MiddleCenter},
+                                     {"MiddleRight", TextAnchor::MiddleRight},
+                                     {"LowerLeft", TextAnchor::LowerLeft},
+                                     {"LowerCenter", TextAnchor::LowerCenter},
+                                     {"LowerRight", TextAnchor::LowerRight}});
+    EnumNames::Register<HorizontalWrapMode>(
+        {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
+    EnumNames::Register<VerticalWrapMode>(
+        {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}});
+    RegisterControlEnums();
 }
 
 void RegisterComponents()
@@ -45,6 +96,16 @@ void RegisterComponents()
     ComponentTypes::Register<RawImage>("RawImage");
     ComponentTypes::Register<Mask>("Mask");
     ComponentTypes::Register<RectMask2D>("RectMask2D");
+    ComponentTypes::Register<Text>("Text");
+    ComponentTypes::Register<EventSystem>("EventSystem");
+    ComponentTypes::Register<PointerInputModule>("PointerInputModule");
+    ComponentTypes::Register<GraphicRaycaster>("GraphicRaycaster");
+    ComponentTypes::Register<EventTrigger>("EventTrigger");
+    ComponentTypes::Register<Button>("Button");
+    ComponentTypes::Register<Toggle>("Toggle");
+    ComponentTypes::Register<ToggleGroup>("ToggleGroup");
+    ComponentTypes::Register<Slider>("Slider");
+    ComponentTypes::Register<Scrollbar>("Scrollbar");
 }
 } // namespace
 

@@ -1,0 +1,182 @@
+#include "client/bindings/BindCustom.h"
+#include "client/sdk/VelkSDK.h"
+#include "client/sdk/VelkSDKUtil.h"
+#include "lua/Class.h"
+#include "lua/LuaDelegation.h"
+#include "lua/Overload.h"
+
+namespace Velk::Bindings
+{
+using External::VelkSDK;
+using External::VelkSDKUtil;
+
+void BindVelkSDK(Engine::Lua::State& state)
+{
+    using S = VelkSDK;
+    using namespace Engine::Lua;
+    Class<VelkSDK>(state, "Velk.External.VelkSDK")
+        .Constructor<>()
+        .Event("onLogout", &S::onLogout)
+        .Event("onWebClose", &S::onWebClose)
+        .Event("onGetServerList", &S::onGetServerList)
+        .Event("onInitServer", &S::onInitServer)
+        .Event("onLoginError", &S::onLoginError)
+        .Event("onLoginSuccess", &S::onLoginSuccess)
+        .Event("onPurchaseError", &S::onPurchaseError)
+        .Event("onPurchaseSuccess", &S::onPurchaseSuccess)
+        .Event("onPurchaseComplete", &S::onPurchaseComplete)
+        .Event("onSMSPaySuccess", &S::onSMSPaySuccess)
+        .Event("onSMSPayError", &S::onSMSPayError)
+        .Event("onSMSPayCancel", &S::onSMSPayCancel)
+        .Event("onReceiveUnhandledMessage", &S::onReceiveUnhandledMessage)
+        .Method("Login", Overload<S::LoginSuccessDelegate, S::ErrorDelegate>(&S::Login),
+                Overload<bool, S::LoginSuccessDelegate, S::ErrorDelegate>(&S::Login),
+                Overload<const std::string&, const std::string&, S::LoginSuccessDelegate, S::ErrorDelegate>(&S::Login))
+        .Method("Logout", &S::Logout)
+        .Method("Register", &S::Register)
+        .Method("BindAccount", &S::BindAccount)
+        .Method("SwitchAccount", &S::SwitchAccount)
+        .Method("GetServerList", &S::GetServerList)
+        .Method("InitServer", &S::InitServer)
+        .Method("GetOpenUUID", &S::GetOpenUUID)
+        .Method("OpenURL", &S::OpenURL)
+        .Method("HasUserCenter", &S::HasUserCenter)
+        .Method("ShowUserCenter", &S::ShowUserCenter)
+        .Method("SetRemoteMessageEnabled", &S::SetRemoteMessageEnabled)
+        .Method("SetSDKLocation", &S::SetSDKLocation)
+        .Method("GetSDKLocation", &S::GetSDKLocation)
+        .Method("GetSystemLang", &S::GetSystemLang)
+        .Method("SetSDKLang", &S::SetSDKLang)
+        .Method("GetSDKLang", &S::GetSDKLang)
+        .Method(
+            "Purchase",
+            Overload<const std::string&, const std::string&, const std::string&, int, S::PurchaseCompleteDelegate,
+                     S::PurchaseErrorDelegate, S::PurchaseSuccessDelegate>(&S::Purchase),
+            Overload<const std::string&, const std::string&, const std::string&, int, int, S::PurchaseCompleteDelegate,
+                     S::PurchaseErrorDelegate, S::PurchaseSuccessDelegate>(&S::Purchase),
+            Overload<const std::string&, const std::string&, const std::string&, int, int, int,
+                     S::PurchaseCompleteDelegate, S::PurchaseErrorDelegate, S::PurchaseSuccessDelegate>(&S::Purchase))
+        .Method("SubmitRoleInfo",
+                Overload<S::GamePhase, const std::string&, const std::string&, const std::string&, std::int64_t>(
+                    &S::SubmitRoleInfo),
+                Overload<S::GamePhase, const std::string&, const std::string&, const std::string&, std::int64_t,
+                         const ScriptTable&>(&S::SubmitRoleInfo))
+        .Method("OnPurchaseSucc", &S::OnPurchaseSucc)
+        .Method("OnCreateRoleSucc", &S::OnCreateRoleSucc)
+        .Method("OnRoleLevelChange", &S::OnRoleLevelChange)
+        .Method("InitChat", &S::InitChat)
+        .Method("SetLang", &S::SetLang)
+        .Method("SetLocation", &S::SetLocation)
+        .Method("GetSystemLocation", &S::GetSystemLocation)
+        .Method("ShowTKUserCenter", &S::ShowTKUserCenter)
+        .Method("LebianTwiceLoad", &S::LebianTwiceLoad)
+        .Method("LoginWithQQ2", &S::LoginWithQQ2)
+        .Method("LogoutQQ", &S::LogoutQQ)
+        .Method("XL_LoginWithWX", &S::XL_LoginWithWX)
+        .Method("LoginWithWX2", &S::LoginWithWX2)
+        .Method("LogoutWX", &S::LogoutWX)
+        .Method("HasNotch", &S::HasNotch)
+        .Method("GetNotchHeight", &S::GetNotchHeight)
+        .Method("GetIndulgeTime", &S::GetIndulgeTime)
+        .Method("CanChangeAccount", &S::CanChangeAccount)
+        .Method("CanRecord", &S::CanRecord)
+        .Method("IsBindingPhoneForGame", &S::IsBindingPhoneForGame)
+        .Method("IsBindingEmail", &S::IsBindingEmail)
+        .Method("GetMobileCode", &S::GetMobileCode)
+        .Method("BindMobilephone", &S::BindMobilephone)
+        .Method("RequestRWPermission", &S::RequestRWPermission)
+        .Method("CrashTest", &S::CrashTest)
+        .Method("TKShowWeb", &S::TKShowWeb)
+        .Method("ShowWeb", &S::ShowWeb)
+        .Method("ShowElva", &S::ShowElva)
+        .Method("ShowElva2", &S::ShowElva2)
+        .Method("ShowElvaParams", &S::ShowElvaParams)
+        .Method("OpenYYBForum", &S::OpenYYBForum)
+        .Method("OpenOppoForum", &S::OpenOppoForum)
+        .Method("UnlockAchievements", &S::UnlockAchievements)
+        .Method("IncrementAchievements", &S::IncrementAchievements)
+        .Method("ShowAchievements", &S::ShowAchievements)
+        .Method("GoogleConnect", &S::GoogleConnect)
+        .Method("IsInstalledWX", &S::IsInstalledWX)
+        .Method("IsInstalledQQ", &S::IsInstalledQQ)
+        .Method("CanLoginWithApple", &S::CanLoginWithApple)
+        .Method("GetQQOpenid", &S::GetQQOpenid)
+        .Method("LoginWithApple", &S::LoginWithApple)
+        .Method("ForcetoSpeaker", &S::ForcetoSpeaker)
+        .Method("LoginChannelQQ", &S::LoginChannelQQ)
+        .Method("OnClickQQCommunity", &S::OnClickQQCommunity)
+        .Method("ChargeQQSVip", &S::ChargeQQSVip)
+        .Method("GetQQVipUserInfo", &S::GetQQVipUserInfo)
+        .Method("GooglePlayGetPromotions", &S::GooglePlayGetPromotions)
+        .Method("ShareToQQ", &S::ShareToQQ)
+        .Method("ShareToQzone", &S::ShareToQzone)
+        .Method("AddQQFriend", &S::AddQQFriend)
+        .Method("BindQQGroup", &S::BindQQGroup)
+        .Method("UnBindQQGroup", &S::UnBindQQGroup)
+        .Method("JoinQQGroup", &S::JoinQQGroup)
+        .Method("CheckQQBindGroup", &S::CheckQQBindGroup)
+        .Method("TK_GA4F_logEvent", &S::TK_GA4F_logEvent)
+        .Method("GooglePlayConsumePurchase", &S::GooglePlayConsumePurchase);
+}
+
+void BindVelkSDKServer(Engine::Lua::State& state)
+{
+    using V = VelkSDK::Server;
+    Engine::Lua::Class<V>(state, "Velk.External.VelkSDK.Server")
+        .Constructor<>()
+        .Property("id", &V::id)
+        .Property("productId", &V::productId)
+        .Property("regionId", &V::regionId)
+        .Property("runningStatus", &V::runningStatus)
+        .Property("onlineStatus", &V::onlineStatus)
+        .Property("activitiesStatus", &V::activitiesStatus)
+        .Property("serverName", &V::serverName)
+        .Property("serverHost", &V::serverHost)
+        .Property("serverPort", &V::serverPort)
+        .Property("serverDate", &V::serverDate)
+        .Property("serverStatus", &V::serverStatus)
+        .Property("serverUrl", &V::serverUrl)
+        .Property("serverSort", &V::serverSort)
+        .Property("mjCheckServer", &V::mjCheckServer)
+        .Property("unionServerId", &V::unionServerId)
+        .Property("inited", &V::inited)
+        .Property("initedtime", &V::initedtime);
+}
+
+void BindVelkSDKUtil(Engine::Lua::State& state)
+{
+    using U = VelkSDKUtil;
+    using Engine::Lua::Overload;
+    Engine::Lua::Class<VelkSDKUtil>(state, "Velk.External.VelkSDKUtil")
+        .Event("logCallback", &U::logCallback)
+        .Method("GetPackageName", &U::GetPackageName)
+        .Method("GetPackageVersion", &U::GetPackageVersion)
+        .Method("GetPackagePath", &U::GetPackagePath)
+        .Method("GetPackageSignature", &U::GetPackageSignature)
+        .Method("GetPackageMetaData", &U::GetPackageMetaData)
+        .Method("GetPersistentDataPath", &U::GetPersistentDataPath)
+        .Method("GetInternalDataPath", &U::GetInternalDataPath)
+        .Method("GetObbPath", &U::GetObbPath)
+        .Method("SetClipboardData", &U::SetClipboardData)
+        .Method("AddLocalNotification", &U::AddLocalNotification)
+        .Method("RemoveLocalNotification", &U::RemoveLocalNotification)
+        .Method("LogHandledException", Overload<const std::string&, const std::string&>(&U::LogHandledException))
+        .Method("HideSplash", &U::HideSplash)
+        .Method("GetTotalMem", &U::GetTotalMem)
+        .Method("GetAvailMem", &U::GetAvailMem)
+        .Method("IsLowMemory", &U::IsLowMemory)
+        .Method("OpenOppoForum", &U::OpenOppoForum)
+        .Method("GetMobileCode", &U::GetMobileCode)
+        .Method("BindMobilephone", &U::BindMobilephone)
+        .Method("IsBindingPhoneForGame", &U::IsBindingPhoneForGame)
+        .Method("IsBindingEmail", &U::IsBindingEmail)
+        .Method("LoginWithApple", &U::LoginWithApple)
+        .Method("CanLoginWithApple", &U::CanLoginWithApple)
+        .Method("ShowElva", &U::ShowElva)
+        .Method("ShowElva2", &U::ShowElva2)
+        .Method("ShowElvaParams", &U::ShowElvaParams)
+        .Method("TKShowWeb", &U::TKShowWeb)
+        .Method("ShowWeb", &U::ShowWeb);
+}
+
+} // namespace Velk::Bindings

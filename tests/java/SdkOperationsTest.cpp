@@ -1,0 +1,207 @@
+#include "JavaFixture.h"
+#include "client/sdk/VelkSDK.h"
+#include "client/sdk/VelkSDKReceiver.h"
+#include "client/sdk/VelkSDKUtil.h"
+#include "scene/SceneObject.h"
+
+#include <functional>
+
+namespace Testing
+{
+namespace
+{
+using Velk::External::VelkSDK;
+using Velk::External::VelkSDKUtil;
+
+class SdkOperationsTest : public JavaFixture
+{
+};
+
+/// Every operation that reaches Java, with the call that the development SDK or activity writes down and the
+/// result the operation returns. A wrong method name, argument order or type shows as a different line.
+TEST_F(SdkOperationsTest, EveryOperationMakesItsJavaCall)
+{
+    using Sdk = VelkSDK;
+    using Util = VelkSDKUtil;
+    struct Case
+    {
+        std::function<std::string()> run;
+        std::string calls;
+        std::string result = "";
+    };
+    auto none = [](auto f)
+    {
+        return [f]
+        {
+            f();
+            return std::string();
+        };
+    };
+    auto text = [](auto f)
+    {
+        return [f]
+        {
+            return std::string(f());
+        };
+    };
+    auto number = [](auto f)
+    {
+        return [f]
+        {
+            return std::to_string(f());
+        };
+    };
+    const Case cases[] = {
+        {none([] { Sdk::Login({}, {}); }), "Login()"},
+        {none([] { Sdk::Login(true, {}, {}); }), "LoginWithUUID()"},
+        {none([] { Sdk::Login("ann", "pw", {}, {}); }), "LoginWithPWD(\"ann\", \"pw\")"},
+        {none([] { Sdk::Register("ann", "pw", {}, {}); }), "Register(\"ann\", \"pw\")"},
+        {none([] { Sdk::BindAccount("ann", "bea", "pw2", {}, {}); }), "BindAccount(\"ann\", \"bea\", \"pw2\")"},
+        {none([] { Sdk::SwitchAccount({}, {}); }), "SwitchAccount()"},
+        {none([] { Sdk::GetServerList({}); }), "GetServerList()"},
+        {none([] { Sdk::InitServer("s7", {}); }), "InitServer(\"s7\")"},
+        {text([] { return Sdk::GetOpenUUID(); }), "GetOpenUUID()", "dev-device-0001"},
+        {none([] { Sdk::OpenURL("http://x"); }), "OpenURL(\"http://x\")"},
+        {number([] { return Sdk::HasUserCenter(); }), "HasUserCenter()", "1"},
+        {none([] { Sdk::ShowUserCenter(); }), "HasUserCenter()\nShowUserCenter()"},
+        {none([] { Sdk::SetRemoteMessageEnabled(true); }), "SetRemoteMessageEnabled(true)"},
+        {none([] { Sdk::SetSDKLocation("kr"); }), "SetSDKLocation(\"kr\")"},
+        {text([] { return Sdk::GetSDKLocation(); }), "GetSDKLocation()", "kr"},
+        {text([] { return Sdk::GetSystemLang(); }), "GetSystemLang()", "en"},
+        {none([] { Sdk::SetSDKLang("ko"); }), "SetSDKLang(\"ko\")"},
+        {text([] { return Sdk::GetSDKLang(); }), "GetSDKLang()", "ko"},
+        {none([] { Sdk::Purchase("p1", "gems", "o1", 600, {}, {}, {}); }),
+         "Purchase(\"p1\", \"gems\", 600, 10, \"o1\")"},
+        {none([] { Sdk::Purchase("p1", "gems", "o2", 600, 7, {}, {}, {}); }),
+         "Purchase(\"p1\", \"gems\", 600, 7, \"o2\")"},
+        {none([] { Sdk::Purchase("p1", "gems", "o3", 600, 3, 8, {}, {}, {}); }),
+         "Purchase(\"p1\", \"gems\", 600, 8, \"o3\")"},
+        {none([] { Sdk::Android::SMSPay("gems", "c1", 300, {}, {}, {}); }), "SMSPay(\"gems\", \"c1\", 300)"},
+        {none([] { Sdk::SubmitRoleInfo(Sdk::GamePhase::CreateRole, "r1", "Ann", "5", 1700000000123LL); }),
+         "SubmitRoleInfo(\"createRole\", \"r1\", \"Ann\", \"5\", 1700000000123L, {})"},
+        {none(
+             [] {
+                 Sdk::SubmitRoleInfo(static_cast<Sdk::GamePhase>(4), "r1", "Ann", "5", 1, {{"vip", "3"}});
+             }),
+         "SubmitRoleInfo(\"unknown\", \"r1\", \"Ann\", \"5\", 1L, {vip=3})"},
+        {none([] { Sdk::OnPurchaseSucc(6.99f); }), "OnPurchaseSucc(6)"},
+        {none([] { Sdk::OnPurchaseSucc(-1.5f); }), "OnPurchaseSucc(-1)"},
+        {none([] { Sdk::OnCreateRoleSucc(12); }), "OnCreateRoleSucc(12)"},
+        {none([] { Sdk::OnRoleLevelChange(30); }), "OnRoleLevelChange(30)"},
+        {none([] { Sdk::InitChat("u1"); }), "InitChat(\"u1\")"},
+        {none([] { Sdk::SetLang("th"); }), "SetLang(\"th\")"},
+        {none([] { Sdk::SetLocation("world"); }), "SetLocation(\"world\")"},
+        {text([] { return Sdk::GetSystemLocation(); }), "TKGetSystemLocation()", "world"},
+        {none([] { Sdk::ShowTKUserCenter(); }), "ShowTKUserCenter()"},
+        {none([] { Sdk::LebianTwiceLoad(); }), "twiceLoad()"},
+        {number([] { return Sdk::LoginWithQQ2(); }), "LoginWithQQ2()", "1"},
+        {none([] { Sdk::LogoutQQ(); }), "LogoutQQ()"},
+        {none([] { Sdk::XL_LoginWithWX(); }), "XL_LoginWithWX()"},
+        {number([] { return Sdk::LoginWithWX2(); }), "LoginWithWX2()", "1"},
+        {none([] { Sdk::LogoutWX(); }), "LogoutWX()"},
+        {number([] { return Sdk::HasNotch(); }), "HasNotch()", "1"},
+        {number([] { return Sdk::GetNotchHeight(); }), "GetNotchHeight()", "42"},
+        {number([] { return Sdk::GetIndulgeTime(); }), "GetIndulgeTime()", "90"},
+        {number([] { return Sdk::CanChangeAccount(); }), "CanChangeAccount()", "1"},
+        {number([] { return Sdk::CanRecord(); }), "HasRecordPermission()", "1"},
+        {number([] { return Sdk::IsBindingPhoneForGame(); }), "IsBindingPhoneForGame()", "1"},
+        {number([] { return Sdk::IsBindingEmail(); }), "IsBindingEmail()", "0"},
+        {none([] { Sdk::GetMobileCode("555"); }), "GetMobileCode(\"555\")"},
+        {none([] { Sdk::BindMobilephone("555", "1234"); }), "BindMobilephone(\"555\", \"1234\")"},
+        {none([] { Sdk::RequestRWPermission(); }), "requestRWPermission()"},
+        {none([] { Sdk::CrashTest(); }), "CrashTest()"},
+        {none([] { Sdk::TKShowWeb("u"); }), "TKShowWeb(\"u\")"},
+        {none([] { Sdk::ShowWeb("w"); }), "ShowWeb(\"w\")"},
+        {none([] { Sdk::ShowElva("a", "b", "c", "d", "e"); }), "ShowElva(\"a\", \"b\", \"c\", \"d\", \"e\")"},
+        {none([] { Sdk::ShowElva2("a", "b", "c", "d", "e", "f"); }),
+         "ShowElva2(\"a\", \"b\", \"c\", \"d\", \"e\", \"f\")"},
+        {none([] { Sdk::ShowElvaParams("a", "b", "c", "d", "e", "f", "g"); }),
+         "ShowElvaParams(\"a\", \"b\", \"c\", \"d\", \"e\", \"f\", \"g\")"},
+        {none([] { Sdk::OpenYYBForum(); }), "OpenYYBForum()"},
+        {none([] { Sdk::OpenOppoForum(); }), "OpenOppoForum()"},
+        {none([] { Sdk::UnlockAchievements("a1"); }), "UnlockAchievements(\"a1\")"},
+        {none([] { Sdk::IncrementAchievements("a1", 3); }), "IncrementAchievements(\"a1\", 3)"},
+        {none([] { Sdk::ShowAchievements(); }), "ShowAchievements()"},
+        {none([] { Sdk::GoogleConnect(); }), "GoogleConnect()"},
+        {number([] { return Sdk::Android::HasSimCard(); }), "HasSimCard()", "0"},
+        {number([] { return static_cast<int>(Sdk::Android::GetSimCardType()); }), "GetSimCardType()", "0"},
+        {none([] { Sdk::Android::Exit("t", "m"); }), "Exit(\"t\", \"m\", \"\", \"\", false)"},
+        {none([] { Sdk::Android::Exit("t", "m", "ok", "no"); }), "Exit(\"t\", \"m\", \"ok\", \"no\", false)"},
+        {none([] { Sdk::Android::ShowLeaderboards("l1"); }), "ShowLeaderboards(\"l1\")"},
+        {none([] { Sdk::Android::SubmitScore("l1", 99); }), "SubmitScore(\"l1\", 99)"},
+        {none([] { Sdk::Android::IncrementAchievements("a2", 4); }), "IncrementAchievements(\"a2\", 4)"},
+        {text([] { return Util::GetPackageName(); }), "", "com.velk.sample"},
+        {text([] { return Util::GetPackageVersion(); }), "", "0.1.0"},
+        {text([] { return Util::GetPackageSignature(); }), "", "dev-signature"},
+        {text([] { return Util::GetPackageMetaData("Tarnak.unionId"); }), "", "7"},
+        {text([] { return Util::GetPackageMetaData("Tarnak.none"); }), "", ""},
+        {none([] { Util::SetClipboardData("clip"); }), "SetClipboardData(\"clip\")"},
+        {none([] { Util::AddLocalNotification(2, "come back", 3600, 86400); }),
+         "AddLocalNotification(2, \"come back\", 3600L, 86400L)"},
+        {none([] { Util::RemoveLocalNotification(2); }), "RemoveLocalNotification(2)"},
+        {none([] { Util::LogHandledException("why", "where"); }), "LogHandledException(\"why\", \"where\")"},
+        {none([] { Util::LogHandledException(Engine::IOFailure("disk")); }),
+         "LogHandledException(\"IOException: disk\", \"\")"},
+        {none([] { Util::HideSplash(); }), "HideSplashView()"},
+        {number([] { return Util::GetTotalMem() > 0; }), "", "1"},
+        {number([] { return Util::GetAvailMem() > 0; }), "", "1"},
+        {number([] { return Util::HasPermissions("CAMERA"); }), "HasPermissions(\"CAMERA\")", "1"},
+        {number([] { return Util::RequestPermissions("CAMERA", 5); }), "RequestPermissions(\"CAMERA\", 5)", "1"},
+        {number([] { return Util::ShouldShowRequestPermissionRationale("MIC"); }),
+         "ShouldShowRequestPermissionRationale(\"MIC\")", "0"},
+        {none([] { Util::Call("ShowAchievements", {}); }), "ShowAchievements()"},
+        {none([] { Util::CallStatic("Ping", {"from class"}); }), "Ping(\"from class\")"},
+        {text([] { return Util::CallStaticString("java.lang.String", "valueOf", "v"); }), "", "v"},
+        {number([] { return Util::CallStaticInt("java.lang.Integer", "parseInt", "12"); }), "", "12"},
+        {number([] { return Util::ConvertToJavaObject(std::int64_t{5}).Call<std::int64_t>("longValue"); }), "", "5"},
+    };
+    for (const Case& c : cases)
+    {
+        std::string result;
+        try
+        {
+            result = c.run();
+        }
+        catch (const Engine::Failure& failure)
+        {
+            result = failure.FullText();
+        }
+        EXPECT_EQ(TakeCalls(), c.calls);
+        EXPECT_EQ(result, c.result) << c.calls;
+    }
+}
+
+TEST_F(SdkOperationsTest, LoginAfterLogoutSwitchesAccountsUntilTheNextLoginSucceeds)
+{
+    Engine::SceneObject::Create("VelkSDK").AddComponent<Velk::External::VelkSDKReceiver>();
+    std::vector<std::string> seen;
+    VelkSDK::Logout([&] { seen.push_back("logout"); });
+    VelkSDK::Login(true, {}, {});
+    VelkSDK::Login([&](const std::string& sso, const std::string&, const std::string&, const std::string&)
+                   { seen.push_back("login " + sso.substr(0, 4)); },
+                   {});
+    EXPECT_EQ(TakeCalls(), "Logout()\nLoginWithUUID()\nSwitchAccount()");
+    AwaitMessages(3);
+    EXPECT_FALSE(VelkSDK::m_LoggedOut());
+    EXPECT_EQ(seen, (std::vector<std::string>{"logout", "login sso-"}));
+    VelkSDK::Login({}, {});
+    EXPECT_EQ(TakeCalls(), "Login()");
+    AwaitMessages(1);
+}
+
+TEST_F(SdkOperationsTest, TheServerListArrivesParsedFromTheSdkThread)
+{
+    Engine::SceneObject::Create("VelkSDK").AddComponent<Velk::External::VelkSDKReceiver>();
+    std::vector<VelkSDK::Server> servers;
+    VelkSDK::GetServerList([&](const std::vector<VelkSDK::Server>& list) { servers = list; });
+    AwaitMessages(1);
+    ASSERT_EQ(servers.size(), 3u);
+    EXPECT_EQ(servers[0].serverName, "Dawn");
+    EXPECT_TRUE(servers[0].inited);
+    EXPECT_EQ(servers[2].serverPort, "7003");
+    EXPECT_FALSE(servers[2].inited);
+    EXPECT_TRUE(VelkSDK::onGetServerList().Empty());
+}
+
+} // namespace
+} // namespace Testing
