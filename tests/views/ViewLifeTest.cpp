@@ -138,7 +138,7 @@ TEST_F(ViewLife, AdaptationInsetsAnEdgeAnchoredViewOnce)
             "false)");
         Frame();
     }
-    EXPECT_EQ(Eval("edge.transform.localPosition.x"), "30.0");
+    EXPECT_EQ(Eval("edge.transform.anchoredPosition.x"), "30.0");
     EXPECT_EQ(Eval("bag.transform.offsetMin.x .. ' ' .. bag.transform.offsetMax.x"), "30.0 -30.0");
     EXPECT_EQ(Eval("Velk.UIViewRoot.CanAdaptation('Skipped') or Velk.UIViewRoot.CanAdaptation('Edge')"), "true");
     EXPECT_EQ(Eval("Velk.UIViewRoot.CanAdaptation('Skipped')"), "false");

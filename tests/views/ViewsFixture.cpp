@@ -85,7 +85,7 @@ void ViewsFixture::Start(const std::string& rootFields)
     StartScripts();
     Lua(kPrelude);
     const auto stored = Engine::Template::Read(R"({ "name": "Canvas", "components": [
-        { "RectTransform": {} }, { "Canvas": {} }, { "UIViewRoot": )" +
+        { "RectTransform": {} }, { "Canvas": {} }, { "GraphicRaycaster": {} }, { "UIViewRoot": )" +
                                                    rootFields + " } ] }",
                                                "Canvas.prefab");
     m_Root = Engine::Instantiate(*stored).GetComponent<Velk::UIViewRoot>();

@@ -7,6 +7,7 @@
 #include "scene/SceneObject.h"
 #include "scene/Transform.h"
 #include "ui/Canvas.h"
+#include "ui/GraphicRaycaster.h"
 
 namespace Velk
 {
@@ -118,7 +119,7 @@ void UIScriptableView::OnFocusChanged(bool focus)
     Call("OnFocusChanged", focus);
 }
 
-void UIScriptableView::OnCacheParams(Engine::Canvas* viewCanvas, Engine::Component* viewRaycaster)
+void UIScriptableView::OnCacheParams(Engine::Canvas* viewCanvas, Engine::GraphicRaycaster* viewRaycaster)
 {
     SetField("canvas", viewCanvas);
     SetField("raycaster", viewRaycaster);

@@ -35,7 +35,7 @@ public:
     void OnCreated() override;
     void OnOpened() override;
     void OnFocusChanged(bool focus) override;
-    void OnCacheParams(Engine::Canvas* canvas, Engine::Component* raycaster) override;
+    void OnCacheParams(Engine::Canvas* canvas, Engine::GraphicRaycaster* raycaster) override;
     void OnFastFocusChanged(bool focus) override;
     void OnClosed() override;
     void OnDestroyed() override;

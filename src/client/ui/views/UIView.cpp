@@ -12,6 +12,7 @@
 #include "scene/Transform.h"
 #include "scene/World.h"
 #include "ui/Canvas.h"
+#include "ui/GraphicRaycaster.h"
 
 namespace Velk
 {
@@ -77,19 +78,13 @@ UIComponentCollection& UIView::GetComponents(Engine::Component& component)
     return *collection;
 }
 
-void UIView::BindEvents(const std::vector<Engine::Handle<Engine::Component>>& controls)
-{
-    // The toolkit's controls bind here by kind; a collection of other components binds nothing.
-    (void)controls;
-}
-
 void UIView::Opened(UIView& view, Engine::Ref<UIContext> openingContext)
 {
     view.context = std::move(openingContext);
     view.OnOpened();
 }
 
-void UIView::CacheParams(UIView& view, Engine::Canvas* viewCanvas, Engine::Component* viewRaycaster)
+void UIView::CacheParams(UIView& view, Engine::Canvas* viewCanvas, Engine::GraphicRaycaster* viewRaycaster)
 {
     view.canvas = viewCanvas;
     view.raycaster = viewRaycaster;

@@ -13,6 +13,7 @@ namespace Engine
 {
 class Canvas;
 class Component;
+class GraphicRaycaster;
 class SceneObject;
 class Template;
 class Transform;
@@ -43,7 +44,7 @@ public:
     Engine::Ref<UIContext> context;
     Engine::Handle<Engine::SceneObject> sceneObject;
     Engine::Handle<Engine::Canvas> canvas;
-    Engine::Handle<Engine::Component> raycaster;
+    Engine::Handle<Engine::GraphicRaycaster> raycaster;
     Engine::Handle<Engine::Transform> transform;
     Engine::Handle<UIViewSettings> setting;
     Engine::Handle<UIComponentCollection> componentCollection;
@@ -69,7 +70,7 @@ public:
     virtual void OnCreated() {}
     virtual void OnOpened() {}
     virtual void OnFocusChanged(bool /*focus*/) {}
-    virtual void OnCacheParams(Engine::Canvas* /*canvas*/, Engine::Component* /*raycaster*/) {}
+    virtual void OnCacheParams(Engine::Canvas* /*canvas*/, Engine::GraphicRaycaster* /*raycaster*/) {}
     virtual void OnFastFocusChanged(bool /*focus*/) {}
     virtual void OnClosed() {}
     virtual void OnDestroyed() {}
@@ -83,14 +84,16 @@ public:
     virtual void OnCloseTweenStarted() {}
     virtual void OnCloseTweenCompleted() {}
 
-    /// Binds each control to this view's hooks by its kind; empty entries and other kinds are skipped.
+    /// Binds each control to this view's hooks by its kind: a button's click to `OnButtonClick`, a slider's and
+    /// a scroll bar's value to the float `OnValueChanged`, a toggle's to the bool one. Empty entries and other
+    /// kinds are skipped; binding a control twice makes its events reach the view twice.
     void BindEvents(const std::vector<Engine::Handle<Engine::Component>>& controls);
 
     // The steps through which the root drives a view.
     static void Created(UIView& view) { view.OnCreated(); }
     static void Opened(UIView& view, Engine::Ref<UIContext> openingContext);
     static void FocusChanged(UIView& view, bool focus) { view.OnFocusChanged(focus); }
-    static void CacheParams(UIView& view, Engine::Canvas* viewCanvas, Engine::Component* viewRaycaster);
+    static void CacheParams(UIView& view, Engine::Canvas* viewCanvas, Engine::GraphicRaycaster* viewRaycaster);
     static void FastFocusChanged(UIView& view, bool focus) { view.OnFastFocusChanged(focus); }
     /// `OnClosed`, then every root inside the view closes its views; the context is forgotten and the timers
     /// are released.

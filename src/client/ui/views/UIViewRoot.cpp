@@ -7,9 +7,11 @@
 #include "client/ui/views/UIViewRootLayers.h"
 #include "client/ui/views/UIViewRootShared.h"
 #include "client/ui/views/UIViewSettings.h"
+#include "scene/RectTransform.h"
 #include "scene/SceneObject.h"
 #include "scene/Transform.h"
 #include "ui/Canvas.h"
+#include "ui/GraphicRaycaster.h"
 
 #include <algorithm>
 
@@ -123,12 +125,22 @@ UIViewRoot::EntityRef UIViewRoot::Create(const UIViewType& type, const std::stri
     if (!view.sceneObject || !view.setting)
         throw Engine::InvalidOperationFailure("UIViewRoot.Open: the view '" + (ident.empty() ? type.name : ident) +
                                               "' did not build its template");
+    const auto* built = dynamic_cast<const Engine::RectTransform*>(view.transform.TryGet());
+    const glm::vec2 anchored = built ? built->anchoredPosition() : glm::vec2(0);
     view.transform->SetParent(&transform(), false);
+    // Placed by its own rect fields in the new parent, with its children placed again in it.
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(view.transform.TryGet()))
+        rect->SetAnchoredPosition(anchored);
     if (!notAddCanvas)
     {
         Engine::SceneObject& object = *view.sceneObject;
         Engine::Canvas* canvas = object.GetComponent<Engine::Canvas>();
-        UIView::CacheParams(view, canvas ? canvas : &object.AddComponent<Engine::Canvas>(), nullptr);
+        if (!canvas)
+            canvas = &object.AddComponent<Engine::Canvas>();
+        Engine::GraphicRaycaster* raycaster = object.GetComponent<Engine::GraphicRaycaster>();
+        if (!raycaster)
+            raycaster = &object.AddComponent<Engine::GraphicRaycaster>();
+        UIView::CacheParams(view, canvas, raycaster);
     }
     if (view.IsDestroyed() || !view.sceneObject)
         throw Engine::InvalidOperationFailure("UIViewRoot.Open: the view '" + ident + "' was destroyed while made");

@@ -7,6 +7,7 @@
 #include "scene/RectTransform.h"
 #include "scene/SceneObject.h"
 #include "scene/Template.h"
+#include "ui/Button.h"
 #include "ui/Image.h"
 
 namespace Velk
@@ -93,10 +94,25 @@ void UIViewRoot::EventLayer::OnBlockerClick()
             root->CloseAndBack(EntityRef(m_Entity));
 }
 
+/// An object that catches every click over its rectangle and shows nothing of it.
+Engine::Button& Catcher(Engine::SceneObject& object)
+{
+    object.AddComponent<UIRect>();
+    auto& button = object.AddComponent<Engine::Button>();
+    button.SetTransition(Engine::Selectable::Transition::None);
+    return button;
+}
+
 Engine::SceneObject& UIViewRoot::EventLayer::CreateLayer()
 {
     Engine::SceneObject& object = NewLayerObject("__UI_EVENT_LAYER__");
-    object.AddComponent<UIRect>();
+    // The root is asked at the click: the object may outlive it.
+    Catcher(object).onClick.Add(
+        [root = Engine::Handle<UIViewRoot>(&m_Root)]
+        {
+            if (UIViewRoot* owner = root.TryGet())
+                owner->eventLayer().OnBlockerClick();
+        });
     return object;
 }
 
@@ -104,7 +120,7 @@ Engine::SceneObject& UIViewRoot::TweenLayer::CreateLayer()
 {
     m_IsBelow = false;
     Engine::SceneObject& object = NewLayerObject("__UI_TWEEN_LAYER__");
-    object.AddComponent<UIRect>();
+    Catcher(object);
     return object;
 }
 

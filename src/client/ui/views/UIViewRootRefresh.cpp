@@ -5,6 +5,7 @@
 #include "scene/SceneObject.h"
 #include "scene/Transform.h"
 #include "ui/Canvas.h"
+#include "ui/GraphicRaycaster.h"
 
 #include <array>
 
@@ -113,10 +114,11 @@ void UIViewRoot::InitDynamicLayers(Engine::Transform* parent)
         Engine::SceneObject& object = layer->Make();
         object.transform().SetParent(parent, true);
         if (parent)
-        {
             VelkHelper::SetLayer(object, parent->sceneObject().layer());
+        if (!object.GetComponent<Engine::Canvas>())
             object.AddComponent<Engine::Canvas>();
-        }
+        if (!object.GetComponent<Engine::GraphicRaycaster>())
+            object.AddComponent<Engine::GraphicRaycaster>();
         layer->Hide();
     }
 }
