@@ -10,6 +10,7 @@
 #include "client/ui/views/UIViewSettings.h"
 #include "render/RenderTypes.h"
 #include "scene/ComponentType.h"
+#include "scene/EnumNames.h"
 #include "ui/UiTypes.h"
 
 namespace Velk
@@ -25,6 +26,8 @@ void RegisterClientTypes()
         Engine::ComponentTypes::Register<Zorbel::Main>("Zorbel.Main");
         Engine::ComponentTypes::Register<External::VelkSDKReceiver>("Velk.External.VelkSDKReceiver");
         Engine::ComponentTypes::Register<VelkHelper::VelkBehaviour>("VelkHelper.VelkBehaviour");
+        Engine::EnumNames::Register<UIViewRoot::InvisibleMode>(
+            {{"SetActive", UIViewRoot::InvisibleMode::SetActive}, {"SetLayer", UIViewRoot::InvisibleMode::SetLayer}});
         Engine::ComponentTypes::Register<UIViewRoot>("UIViewRoot");
         Engine::ComponentTypes::Register<UIViewSettings>("UIViewSettings");
         Engine::ComponentTypes::Register<UIComponentCollection>("UIComponentCollection");

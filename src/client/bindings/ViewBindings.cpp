@@ -136,11 +136,10 @@ void BindUIContext(Lua::State& state)
             "Get", +[] { return UIContext::Get(); }, +[](const ScriptTable& values) { return UIContext::Get(values); },
             Lua::Overload<const std::string&>(&UIContext::Get))
         .Method("TryGet", &UIContext::TryGet)
-        .Method(
-            "Set", +[](UIContext& context, const std::string& name, ScriptRef value)
-                   { return Same(context.Set(name, std::move(value))); })
-        .Method(
-            "Remove", +[](UIContext& context, const std::string& name) { return Same(context.Remove(name)); })
+        .Method("Set", Extension(+[](UIContext& context, const std::string& name, ScriptRef value)
+                                 { return Same(context.Set(name, std::move(value))); }))
+        .Method("Remove",
+                Extension(+[](UIContext& context, const std::string& name) { return Same(context.Remove(name)); }))
         .Method("Contains", &UIContext::Contains);
 }
 

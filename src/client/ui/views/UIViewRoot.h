@@ -289,6 +289,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    /// A root moved under another root stops answering the back key; one moved out of it starts.
+    void OnTransformParentChanged() override;
     /// A root that goes with its view closes and destroys its own views at once, so that their timers stop.
     void OnDestroy() override;
 
@@ -351,6 +353,7 @@ private:
     std::unique_ptr<EventLayer> m_EventLayer;
     std::unique_ptr<TweenLayer> m_TweenLayer;
     bool m_Registered = false;
+    bool TopLevel() const;
     bool m_Ending = false; // set once the root goes: it opens nothing more
 };
 

@@ -107,13 +107,28 @@ void UIViewRoot::CloseAndBack(const EntityRef& entity)
     Reopen(newest);
 }
 
-void UIViewRoot::OnEnable()
+bool UIViewRoot::TopLevel() const
 {
     Engine::Transform* parent = transform().parent();
-    if (parent && parent->sceneObject().GetComponentInParent<UIViewRoot>())
+    return !parent || !parent->sceneObject().GetComponentInParent<UIViewRoot>();
+}
+
+void UIViewRoot::OnEnable()
+{
+    if (!TopLevel())
         return;
     UIViewRootShared::Get().viewRootList.emplace_back(this);
     m_Registered = true;
+}
+
+void UIViewRoot::OnTransformParentChanged()
+{
+    // A template's copy is made at the top of the scene and only then moved into its view.
+    if (m_Registered != TopLevel())
+    {
+        OnDisable();
+        OnEnable();
+    }
 }
 
 void UIViewRoot::OnDisable()
