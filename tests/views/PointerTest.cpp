@@ -1,12 +1,16 @@
 #include "ViewsFixture.h"
+#include "client/assets/Assets.h"
+#include "client/ui/views/UIView.h"
 #include "content/Resources.h"
 #include "device/Window.h"
 #include "render/FrameRenderer.h"
 #include "scene/RectTransform.h"
+#include "scene/Template.h"
 #include "ui/EventSystem.h"
 #include "ui/UiInput.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace
@@ -35,6 +39,28 @@ const char* const kPanelControls = R"(
                                                                "sizeDelta": [0, 0] } } ],
           "children": [ { "name": "Fill", "components": [ { "RectTransform": {} } ] } ] } ] } )";
 
+/// An animation that plays until the test ends it.
+struct HeldTween final : Velk::UIViewTween
+{
+    bool playing = false;
+    int count() const override { return 1; }
+    void Play() override { playing = true; }
+    bool isPlaying() const override { return playing; }
+    void Complete() override { playing = false; }
+    void Rewind() override {}
+};
+
+/// A small view of the client's own in the top right corner, whose open animation the test holds.
+struct Corner : Velk::UIView
+{
+    std::shared_ptr<HeldTween> tween = std::make_shared<HeldTween>();
+    void OnCreated() override
+    {
+        Initialize(Assets::LoadAsset<Engine::Template>("UI/Corner"));
+        openTween = tween;
+    }
+};
+
 /// The views drawn in a headless window and clicked through the device layer and the event system.
 class PointerViews : public Testing::ViewsFixture
 {
@@ -56,6 +82,7 @@ protected:
         // A small popup in the middle, with a red mask of its own.
         ViewTemplate("Tip", R"({ "popup": true, "overrideColor": true, "maskColor": [1, 0, 0, 1] })",
                      R"({ "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [10, 10] })");
+        ViewTemplate("Corner", "{}", R"({ "anchorMin": [1, 1], "anchorMax": [1, 1], "sizeDelta": [10, 10] })");
         Start();
         Engine::EventSystem::Ensure();
         Lua(R"(
@@ -124,6 +151,20 @@ TEST_F(PointerViews, TheMaskIsDrawnAndTheBlockerSwallowsClicksOutsideThePopup)
     EXPECT_EQ(Eval("root:Exists(Tip) or not root:Exists(Tip, true)"), "false");
     Draw();
     EXPECT_EQ(At(20, 20), kWhite);
+    Click({20, 20});
+    EXPECT_EQ(Trace(), "click:Go");
+}
+
+TEST_F(PointerViews, TheTweenBlockerSwallowsClicksWhileAViewAnimates)
+{
+    Lua("root:Open(Panel, false)");
+    Frame();
+    Corner& corner = *Root().Open<Corner>(nullptr, false);
+    Frame();
+    Click({20, 20});
+    EXPECT_EQ(Trace(), "") << "the button lies under the blocker";
+    corner.tween->playing = false;
+    Frame();
     Click({20, 20});
     EXPECT_EQ(Trace(), "click:Go");
 }

@@ -1,5 +1,4 @@
 #include "ViewsFixture.h"
-
 #include "client/ui/views/UIScriptableView.h"
 #include "scene/SceneObject.h"
 
@@ -12,7 +11,7 @@ protected:
     {
         ViewTemplate("Bag");
         ViewTemplate("Outer", R"({ "overlapped": true })", kStretched,
-                      R"({ "name": "Inner", "components": [ { "RectTransform": {} }, { "UIViewRoot": {} } ] })");
+                     R"({ "name": "Inner", "components": [ { "RectTransform": {} }, { "UIViewRoot": {} } ] })");
         Start(R"({ "m_InvisibleMode": "SetLayer", "m_InvisibleLayer": 7 })");
         Lua("Bag = Noting('Bag')");
     }
@@ -29,7 +28,8 @@ TEST_F(ScriptTypes, ContextsHoldNamedValuesAndComeBackEmpty)
         {"Velk.UIContext.Get({ [1] = 'one', two = 2 }):Get('1')", "one"},
         {"Velk.UIContext.Get({ two = 2 }):Contains('two')", "true"},
         {"select('#', Velk.UIContext.Get():TryGet('none'))", "2"},
-        {"tostring(Velk.UIContext.Get():TryGet('none')) .. ' ' .. tostring(select(2, Velk.UIContext.Get():TryGet('none')))",
+        {"tostring(Velk.UIContext.Get():TryGet('none')) .. ' ' .. tostring(select(2, "
+         "Velk.UIContext.Get():TryGet('none')))",
          "false nil"},
         {"(function() local c = Velk.UIContext.Get() return c:Set('a', 1) == c and c:Get('a') end)()", "1"},
         {"Velk.UIContext.Get({ a = 1 }):Remove('a'):Contains('a')", "false"},
@@ -55,10 +55,11 @@ TEST_F(ScriptTypes, StylesComeFromTheirThreeMakers)
         const char* make;
         const char* fields;
     };
-    for (const Case& c : {Case{"Velk.UIStyle.Get(Engine.Vector4(1, 0, 0, 0.5))", "false false false true 0.5"},
-                          Case{"Velk.UIStyle.Get(true, false, true)", "true false true false 0.0"},
-                          Case{"Velk.UIStyle.Get(false, true, false, Engine.Vector4(0, 0, 0, 1))", "false true false true 1.0"},
-                          Case{"Velk.UIStyle()", "false false false false 0.0"}})
+    for (const Case& c :
+         {Case{"Velk.UIStyle.Get(Engine.Vector4(1, 0, 0, 0.5))", "false false false true 0.5"},
+          Case{"Velk.UIStyle.Get(true, false, true)", "true false true false 0.0"},
+          Case{"Velk.UIStyle.Get(false, true, false, Engine.Vector4(0, 0, 0, 1))", "false true false true 1.0"},
+          Case{"Velk.UIStyle()", "false false false false 0.0"}})
     {
         SCOPED_TRACE(c.make);
         EXPECT_EQ(Eval("(function() local s = " + std::string(c.make) +
@@ -81,8 +82,7 @@ TEST_F(ScriptTypes, TheRootCallsTheScriptsHooksOfItsPass)
     EXPECT_EQ(Trace(), "Del:Bag Bag.OnAppear Bag.OnOpened:nil Bag.fast:true Bag.focus:true Sibling");
     Lua("root:Close(Bag)");
     Frame();
-    EXPECT_EQ(Trace(),
-              "Bag.fast:false Bag.focus:false Bag.OnClosed Bag.OnDisappear Bag.OnDestroyed GC:Bag Sibling");
+    EXPECT_EQ(Trace(), "Bag.fast:false Bag.focus:false Bag.OnClosed Bag.OnDisappear Bag.OnDestroyed GC:Bag Sibling");
     Frame();
     EXPECT_EQ(Trace(), "");
 }
@@ -102,8 +102,7 @@ TEST_F(ScriptTypes, AKeptViewIsHiddenOnTheInvisibleLayerAndClosesAtOnceWhenRefre
 TEST_F(ScriptTypes, DynamicLayersAreMadeUnderTheirParentAndHidden)
 {
     Lua("holder = Engine.SceneObject('Holder') root:InitDynamicLayers(holder.transform)");
-    EXPECT_EQ(Eval("root.maskTrans.parent == holder.transform and root.eventTrans.parent == holder.transform"),
-              "true");
+    EXPECT_EQ(Eval("root.maskTrans.parent == holder.transform and root.eventTrans.parent == holder.transform"), "true");
     EXPECT_EQ(Eval("root.tweenTrans.sceneObject.name .. ' ' .. tostring(root.tweenTrans.sceneObject.activeSelf)"),
               "__UI_TWEEN_LAYER__ false");
 }
