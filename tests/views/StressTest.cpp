@@ -170,15 +170,17 @@ TEST_F(Stress, OpeningAndDestroyingAViewAgainAndAgainLeavesTheHeapFlat)
     )");
     auto cycle = [&](int times)
     {
-        for (int done = 0; done < times; done += 100)
+        // A few views a frame: references that scripts drop are given back at the end of each frame.
+        for (int done = 0; done < times; done += 10)
         {
-            Lua("Cycle(100)");
+            Lua("Cycle(10)");
             Frame();
         }
         Lua("collectgarbage('collect')");
         Frame();
     };
-    cycle(500);
+    // Long enough for the script heap and the registry to reach the size that they keep.
+    cycle(1000);
     const double heap = std::stod(Eval("Heap()"));
     const int objects = ObjectCount();
     const int references = RegistryCount();
