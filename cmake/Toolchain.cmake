@@ -16,6 +16,10 @@ add_compile_options(-ffp-contract=off)
 # Warnings are errors for our own code; third-party headers come in as system headers.
 set(VELK_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
     -Woverloaded-virtual -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough -Werror)
+# The fuzz build uses clang, which warns where GCC, whom the warnings are set for, does not: warnings only there.
+if(VELK_FUZZ)
+  list(APPEND VELK_WARNINGS -Wno-error)
+endif()
 
 if(VELK_SANITIZE)
   string(REPLACE ";" "," VELK_SANITIZE_LIST "${VELK_SANITIZE}")

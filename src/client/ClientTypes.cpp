@@ -4,6 +4,10 @@
 #include "client/app/VelkHelper.h"
 #include "client/assets/RTActor.h"
 #include "client/sdk/VelkSDKReceiver.h"
+#include "client/ui/tween/ArrowTween.h"
+#include "client/ui/tween/Tween.h"
+#include "client/ui/tween/UITween.h"
+#include "client/ui/tween/UpDownTween.h"
 #include "client/ui/views/UIComponentCollection.h"
 #include "client/ui/views/UIRect.h"
 #include "client/ui/views/UIViewRoot.h"
@@ -11,6 +15,7 @@
 #include "render/RenderTypes.h"
 #include "scene/ComponentType.h"
 #include "scene/EnumNames.h"
+#include "tween/TweenTypes.h"
 #include "ui/UiTypes.h"
 
 namespace Velk
@@ -22,7 +27,14 @@ void RegisterClientTypes()
     {
         Engine::RegisterRenderTypes();
         Engine::RegisterUiTypes();
+        Engine::RegisterTweenTypes();
         Engine::ComponentTypes::Register<RTActor>("RTActor");
+        Engine::ComponentTypes::Register<Velk::Tween>("Velk.Tween");
+        Engine::ComponentTypes::Register<Velk::ArrowTween>("Velk.ArrowTween");
+        Engine::ComponentTypes::Register<Velk::UpDownTween>("Velk.UpDownTween");
+        Engine::ComponentTypes::Register<Velk::UITween>("Velk.UITween");
+        Engine::ComponentTypes::Register<Velk::UITweenViewSet>("Velk.UITweenViewSet");
+        Engine::ComponentTypes::Register<Velk::UITweenCellSet>("Velk.UITweenCellSet");
         Engine::ComponentTypes::Register<Zorbel::Main>("Zorbel.Main");
         Engine::ComponentTypes::Register<External::VelkSDKReceiver>("Velk.External.VelkSDKReceiver");
         Engine::ComponentTypes::Register<VelkHelper::VelkBehaviour>("VelkHelper.VelkBehaviour");

@@ -9,8 +9,9 @@ namespace Zorbel
 
 /// The entry component of the first scene. Its start boots the client: an event system is made when the scene has
 /// none, so that the UI hears the pointer; the script key goes to the native library and the main module
-/// "GameMain" runs between a pre-run step that publishes the start-up globals and a post-run step. Afterwards it turns the back key (and F12) into calls of the script function
-/// `SDKManager.EscapeHandler`, and the application's quit into `SDKManager.OnApplicationQuit`.
+/// "GameMain" runs between a pre-run step that publishes the start-up globals and a post-run step. Afterwards it
+/// turns the back key (and F12) into calls of the script function `SDKManager.EscapeHandler`, and the
+/// application's quit into `SDKManager.OnApplicationQuit`.
 /// The steps that reach the publisher's SDK join once the SDK bridge exists.
 class Main : public Engine::Component
 {

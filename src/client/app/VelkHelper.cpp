@@ -5,12 +5,14 @@
 #include "base/Services.h"
 #include "client/core/Scheduler.h"
 #include "content/Resources.h"
+#include "render/Material.h"
 #include "scene/Application.h"
 #include "scene/Input.h"
 #include "scene/Instantiate.h"
 #include "scene/Template.h"
 #include "scene/Transform.h"
 #include "scene/World.h"
+#include "ui/Graphic.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -32,6 +34,7 @@ struct Shell
     Engine::Event<bool> onAppPause, onAppFocus, onBackButtonPressed;
     Engine::Event<int, int> onScreenSizeChanged;
     Engine::Callback<void()> reloadStep;
+    Engine::Ref<Engine::Material> grayMaterial;
     bool setUp = false;
 };
 
@@ -194,6 +197,42 @@ void VelkHelper::SetLayer(Engine::SceneObject& object, int layer)
     object.SetLayer(layer);
     for (std::size_t i = 0; i < object.childCount(); ++i)
         SetLayer(object.child(i), layer);
+}
+
+Engine::Ref<Engine::Material> VelkHelper::defaultUIGrayMaterial()
+{
+    Engine::Ref<Engine::Material>& held = State().grayMaterial;
+    // Unloading the resources destroys it; the next read loads it anew.
+    if (!held || held->IsDestroyed())
+        held = Engine::Resources::Load<Engine::Material>("Materials/UIDefaultGray");
+    return held;
+}
+
+void VelkHelper::SetGray(Engine::Graphic& graphic, bool gray, const Engine::Ref<Engine::Material>& grayMaterial)
+{
+    if (!grayMaterial)
+        return;
+    const Engine::Ref<Engine::Material> shown = graphic.material();
+    if (gray && shown == graphic.defaultMaterial())
+        graphic.SetMaterial(grayMaterial);
+    else if (!gray && shown == grayMaterial)
+        graphic.SetMaterial(nullptr);
+}
+
+void VelkHelper::SetGray(Engine::Graphic& graphic, bool gray)
+{
+    SetGray(graphic, gray, defaultUIGrayMaterial());
+}
+
+void VelkHelper::SetGray(Engine::SceneObject& root, bool gray, const Engine::Ref<Engine::Material>& grayMaterial)
+{
+    for (Engine::Graphic* graphic : root.GetComponentsInChildren<Engine::Graphic>(true))
+        SetGray(*graphic, gray, grayMaterial);
+}
+
+void VelkHelper::SetGray(Engine::SceneObject& root, bool gray)
+{
+    SetGray(root, gray, defaultUIGrayMaterial());
 }
 
 Engine::RoutineId VelkHelper::StartRoutine(Engine::Routine routine)

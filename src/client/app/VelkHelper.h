@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "base/Ref.h"
 #include "base/Routine.h"
 #include "scene/Component.h"
 #include "scene/SceneObject.h"
@@ -10,8 +11,10 @@
 
 namespace Engine
 {
+class Graphic;
+class Material;
 class Transform;
-}
+} // namespace Engine
 
 /// The application shell: storage paths, the persistent root object "__VELK__" on which framework components
 /// live, the application's notifications as plain events, the soft restart, per-frame routines for other
@@ -73,6 +76,18 @@ public:
     static void RemoveChildren(Engine::Transform& parent);
     static void Destroy(Engine::Object* object);
     static void SetLayer(Engine::SceneObject& object, int layer);
+
+    /// The material of greyed-out graphics: "Materials/UIDefaultGray" of the built-in resources, loaded at the
+    /// first read and again whenever the one held is gone; null when there is none (grey-out then does nothing).
+    static Engine::Ref<Engine::Material> defaultUIGrayMaterial();
+    /// Greys a graphic out (`gray`) or back: greying gives `grayMaterial` only to a graphic that shows its default
+    /// material, so that a material of its own stays; restoring gives the default back only to a graphic that
+    /// shows `grayMaterial`. Without a material the default grey one is used.
+    static void SetGray(Engine::Graphic& graphic, bool gray, const Engine::Ref<Engine::Material>& grayMaterial);
+    static void SetGray(Engine::Graphic& graphic, bool gray);
+    /// The same for every graphic at and below `root`, inactive ones included.
+    static void SetGray(Engine::SceneObject& root, bool gray, const Engine::Ref<Engine::Material>& grayMaterial);
+    static void SetGray(Engine::SceneObject& root, bool gray);
 
     /// Runs a routine on the shell's component; none when the shell has no component yet.
     static Engine::RoutineId StartRoutine(Engine::Routine routine);

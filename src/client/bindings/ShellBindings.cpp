@@ -3,7 +3,9 @@
 #include "client/bindings/BindCustom.h"
 #include "client/script_host/VelkLua.h"
 #include "lua/Class.h"
+#include "render/Material.h"
 #include "scene/Transform.h"
+#include "ui/Graphic.h"
 
 namespace Velk::Bindings
 {
@@ -90,6 +92,13 @@ void BindVelkHelper(Engine::Lua::State& state)
         .Method("RemoveChildren", &VelkHelper::RemoveChildren)
         .Method("Destroy", &VelkHelper::Destroy)
         .Method("SetLayer", &VelkHelper::SetLayer)
+        .Property("defaultUIGrayMaterial", &VelkHelper::defaultUIGrayMaterial)
+        .Method(
+            "SetGray", Engine::Lua::Overload<Engine::SceneObject&, bool>(&VelkHelper::SetGray),
+            Engine::Lua::Overload<Engine::SceneObject&, bool, const Engine::Ref<Engine::Material>&>(
+                &VelkHelper::SetGray),
+            Engine::Lua::Overload<Engine::Graphic&, bool, const Engine::Ref<Engine::Material>&>(&VelkHelper::SetGray),
+            Engine::Lua::Overload<Engine::Graphic&, bool>(&VelkHelper::SetGray))
         .Method("StartRoutine", &StartRoutine)
         .Method("StopRoutine", &VelkHelper::StopRoutine)
         .Method("GetResourcePath", &VelkHelper::GetResourcePath)

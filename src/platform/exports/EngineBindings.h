@@ -8,7 +8,7 @@ namespace Engine::Exports
 {
 
 /// The engine's registration list: scene objects, components, transforms, vectors, time, input, application,
-/// scenes and drawing, under "Engine.". Each call returns the same actions in the same order.
+/// scenes, drawing and animation components, under "Engine.". Each call returns the same actions in the same order.
 std::vector<Lua::RegistrationLists::Action> EngineBindList();
 
 void BindObjects(Lua::State& state);
@@ -19,5 +19,6 @@ void BindScenes(Lua::State& state);
 void BindRendering(Lua::State& state);
 void BindContent(Lua::State& state);
 void BindDevice(Lua::State& state);
+void BindTweens(Lua::State& state);
 
 } // namespace Engine::Exports

@@ -15,5 +15,8 @@ void BindUiCore(Lua::State& state);
 void BindUiText(Lua::State& state);
 void BindUiEvents(Lua::State& state);
 void BindUiControls(Lua::State& state);
+void BindUiLayout(Lua::State& state);
+void BindUiEffects(Lua::State& state);
+void BindUiInput(Lua::State& state);
 
 } // namespace Engine::Exports

@@ -214,6 +214,11 @@ JavaValue JavaObject::Invoke(bool isStatic, std::string_view method, const JavaA
     return result;
 }
 
+JavaObject JavaObject::New(std::string_view className)
+{
+    return New(className, JavaArgs{});
+}
+
 JavaObject JavaObject::New(std::string_view className, const JavaArgs& args)
 {
     const JavaObject type = ForClass(className);

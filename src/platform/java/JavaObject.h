@@ -40,7 +40,8 @@ public:
     static JavaObject ForClass(std::string_view className);
     /// A new object of the class, made by its first public constructor that takes the arguments; empty when the
     /// class is missing.
-    static JavaObject New(std::string_view className, const JavaArgs& args = {});
+    static JavaObject New(std::string_view className, const JavaArgs& args);
+    static JavaObject New(std::string_view className);
 
     explicit operator bool() const noexcept { return m_Ref != nullptr; }
     bool IsClass() const noexcept;
@@ -52,10 +53,14 @@ public:
     /// Instance call on an object handle. `R` is void, bool, int32, int64, float, double, std::string or
     /// JavaObject; a Java result that does not convert to it is an `InvalidCastFailure`.
     template <class R = void>
-    R Call(std::string_view method, const JavaArgs& args = {}) const;
+    R Call(std::string_view method, const JavaArgs& args) const;
+    template <class R = void>
+    R Call(std::string_view method) const;
     /// Static call on a class handle, or on the class of an object handle.
     template <class R = void>
-    R CallStatic(std::string_view method, const JavaArgs& args = {}) const;
+    R CallStatic(std::string_view method, const JavaArgs& args) const;
+    template <class R = void>
+    R CallStatic(std::string_view method) const;
 
     template <class T>
     T Get(std::string_view field) const;
@@ -135,6 +140,18 @@ R JavaValue::As(std::string_view what) const
             return R{};
         throw InvalidCastFailure("Java result of " + std::string(what) + " does not convert to the type asked for");
     }
+}
+
+template <class R>
+R JavaObject::Call(std::string_view method) const
+{
+    return Call<R>(method, JavaArgs{});
+}
+
+template <class R>
+R JavaObject::CallStatic(std::string_view method) const
+{
+    return CallStatic<R>(method, JavaArgs{});
 }
 
 template <class R>

@@ -5,6 +5,8 @@
 #include "content/TextAsset.h"
 #include "render/Camera.h"
 #include "render/Font.h"
+#include "render/Material.h"
+#include "render/MaterialFile.h"
 #include "render/MeshRenderer.h"
 #include "render/Shader.h"
 #include "render/Sprite.h"
@@ -52,6 +54,9 @@ void RegisterRenderTypes()
         ResourceLoaders::Register<Sprite>("Sprite", {".png", ".jpg", ".jpeg"},
                                           [](std::string bytes, const std::string& fileName)
                                           { return Sprite::Of(Texture::Decode(bytes, fileName)); });
+        ResourceLoaders::Register<Material>("Material", {".mat"},
+                                            [](std::string bytes, const std::string& fileName)
+                                            { return MaterialFile::Read(bytes, fileName); });
         RegisterEnums();
         ComponentTypes::Register<Camera>("Camera");
         ComponentTypes::Register<SpriteRenderer>("SpriteRenderer");

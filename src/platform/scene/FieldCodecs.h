@@ -177,11 +177,19 @@ struct FieldCodec<Ref<T>>
     }
 };
 
+class FieldTable;
+/// The fields of a record type, built once per process from its `Describe` (defined with `Fields`).
+template <class V>
+const FieldTable& RecordFields();
+
 template <DescribedRecord V>
 struct FieldCodec<V>
 {
-    static void Read(const FieldSource& source, V& value, FieldReading& reading);
-    static void Remap(V& value, FieldCopying& copying);
+    static void Read(const FieldSource& source, V& value, FieldReading& reading)
+    {
+        RecordFields<V>().Read(&value, source, reading);
+    }
+    static void Remap(V& value, FieldCopying& copying) { RecordFields<V>().Remap(&value, copying); }
 };
 
 } // namespace Engine

@@ -196,7 +196,6 @@ private:
     FieldTable m_Table;
 };
 
-/// The fields of a record type, built once per process from its `Describe`.
 template <class V>
 const FieldTable& RecordFields()
 {
@@ -207,18 +206,6 @@ const FieldTable& RecordFields()
         return std::move(fields.table());
     }();
     return table;
-}
-
-template <DescribedRecord V>
-void FieldCodec<V>::Read(const FieldSource& source, V& value, FieldReading& reading)
-{
-    RecordFields<V>().Read(&value, source, reading);
-}
-
-template <DescribedRecord V>
-void FieldCodec<V>::Remap(V& value, FieldCopying& copying)
-{
-    RecordFields<V>().Remap(&value, copying);
 }
 
 } // namespace Engine

@@ -6,7 +6,6 @@
 #include "ui/Canvas.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace Engine
@@ -162,12 +161,19 @@ RectTransform::Rect Image::DrawingRect() const
 
 void Image::OnPopulateMesh(VertexHelper& mesh)
 {
+    if (m_Type == Type::Filled)
+    {
+        AddFilled(mesh);
+        return;
+    }
     if (!overrideSprite())
     {
         Graphic::OnPopulateMesh(mesh);
         return;
     }
-    if (m_Type == Type::Sliced && hasBorder())
+    if (m_Type == Type::Tiled)
+        AddTiled(mesh);
+    else if (m_Type == Type::Sliced && hasBorder())
         AddSliced(mesh);
     else
         AddSimple(mesh);
@@ -178,41 +184,6 @@ void Image::AddSimple(VertexHelper& mesh) const
     const Sprite& shown = *overrideSprite();
     const glm::vec4 pixels = shown.rect();
     AddRectQuad(mesh, DrawingRect(), shown.UvAt({0, 0}), shown.UvAt({pixels.z, pixels.w}));
-}
-
-void Image::AddSliced(VertexHelper& mesh) const
-{
-    const Sprite& shown = *overrideSprite();
-    const glm::vec4 pixels = shown.rect();
-    const glm::vec4 border = shown.border();
-    const RectTransform::Rect rect = GetPixelAdjustedRect();
-    const float unit = pixelsPerUnit();
-    // Borders in canvas units, shrunk together when the rectangle is smaller than both.
-    glm::vec4 edge = border / unit;
-    for (int axis = 0; axis < 2; ++axis)
-    {
-        const float size = axis == 0 ? rect.width : rect.height;
-        const float kept = edge[axis] + edge[axis + 2];
-        if (kept > size && kept > 0)
-        {
-            edge[axis] *= size / kept;
-            edge[axis + 2] *= size / kept;
-        }
-    }
-    const std::array<float, 4> xs{rect.x, rect.x + edge.x, rect.x + rect.width - edge.z, rect.x + rect.width};
-    const std::array<float, 4> ys{rect.y, rect.y + edge.y, rect.y + rect.height - edge.w, rect.y + rect.height};
-    const std::array<float, 4> us{0, border.x, pixels.z - border.z, pixels.z};
-    const std::array<float, 4> vs{0, border.y, pixels.w - border.w, pixels.w};
-    for (int column = 0; column < 3; ++column)
-        for (int row = 0; row < 3; ++row)
-        {
-            if (!m_FillCenter && column == 1 && row == 1)
-                continue;
-            const RectTransform::Rect cell{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
-            if (cell.width <= 0 || cell.height <= 0)
-                continue;
-            AddRectQuad(mesh, cell, shown.UvAt({us[column], vs[row]}), shown.UvAt({us[column + 1], vs[row + 1]}));
-        }
 }
 
 } // namespace Engine

@@ -4,14 +4,19 @@
 #include "ui/Graphic.h"
 #include "ui/LayoutInterfaces.h"
 
+#include <vector>
+
 namespace Engine
 {
 
 class Sprite;
+struct ImageGridSpan;
 
-/// A sprite drawn in a rectangle: stretched (simple), with its borders kept (sliced), repeated (tiled) or
-/// partly shown (filled). Without a sprite it is a plain rectangle in its colour. Its preferred size is the
-/// sprite's own. Main thread only.
+/// A sprite drawn in a rectangle: stretched (simple), with its borders kept (sliced), repeated at its own size
+/// (tiled: the middle repeats between the borders when it has some) or partly shown (filled: a share of the
+/// width or height from `fillOrigin`, or a sector swept about a corner, an edge's middle or the centre). Without
+/// a sprite it is a plain rectangle in its colour, which a fill also cuts. Its preferred size is the sprite's own.
+/// Main thread only.
 class Image : public Graphic, public ILayoutElement
 {
 public:
@@ -42,6 +47,8 @@ public:
     void SetPreserveAspect(bool value);
     bool fillCenter() const noexcept { return m_FillCenter; }
     void SetFillCenter(bool value);
+    /// Sectors are measured so that each quarter of the rectangle (about the centre, an edge or a corner) takes
+    /// an equal share of `fillAmount`, whatever the rectangle's shape.
     FillMethod fillMethod() const noexcept { return m_FillMethod; }
     void SetFillMethod(FillMethod value);
     /// 0..1 (values outside are clamped).
@@ -49,6 +56,9 @@ public:
     void SetFillAmount(float value);
     bool fillClockwise() const noexcept { return m_FillClockwise; }
     void SetFillClockwise(bool value);
+    /// Where a fill starts: for horizontal 0 left, 1 right; vertical 0 bottom, 1 top; a quarter sector 0 lower
+    /// left, 1 upper left, 2 upper right, 3 lower right; a half 0 bottom, 1 left, 2 top, 3 right; a whole turn 0
+    /// bottom, 1 right, 2 top, 3 left. Other values count modulo the number of origins.
     int fillOrigin() const noexcept { return m_FillOrigin; }
     void SetFillOrigin(int value);
     float pixelsPerUnitMultiplier() const noexcept { return m_PixelsPerUnitMultiplier; }
@@ -72,7 +82,15 @@ protected:
 private:
     void AddSimple(VertexHelper& mesh) const;
     void AddSliced(VertexHelper& mesh) const;
+    void AddTiled(VertexHelper& mesh) const;
+    void AddFilled(VertexHelper& mesh) const;
+    void AddGrid(VertexHelper& mesh, const std::vector<ImageGridSpan>& columns,
+                 const std::vector<ImageGridSpan>& rows) const;
+    /// The rectangle, narrowed to the sprite's shape when `preserveAspect` is set.
     RectTransform::Rect DrawingRect() const;
+    /// The sprite's borders (left, bottom, right, top) in canvas units, shrunk together on an axis where the
+    /// rectangle is smaller than both.
+    glm::vec4 BorderEdges(RectTransform::Rect rect) const;
 
     Ref<Sprite> m_Sprite;
     Ref<Sprite> m_OverrideSprite;

@@ -7,23 +7,60 @@
 #include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
 #include "ui/CanvasScaler.h"
+#include "ui/ContentSizeFitter.h"
+#include "ui/Dropdown.h"
+#include "ui/DropdownItem.h"
 #include "ui/EventSystem.h"
 #include "ui/EventTrigger.h"
 #include "ui/GraphicRaycaster.h"
+#include "ui/HorizontalLayoutGroup.h"
 #include "ui/Image.h"
+#include "ui/InputField.h"
+#include "ui/InputFieldCaret.h"
+#include "ui/LayoutElement.h"
 #include "ui/Mask.h"
+#include "ui/Outline.h"
 #include "ui/PointerInputModule.h"
+#include "ui/PositionAsUV1.h"
 #include "ui/RawImage.h"
 #include "ui/Scrollbar.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
 #include "ui/Toggle.h"
 #include "ui/ToggleGroup.h"
+#include "ui/VerticalLayoutGroup.h"
 
 namespace Engine
 {
 namespace
 {
+void RegisterInputEnums()
+{
+    using Field = InputField;
+    EnumNames::Register<Field::ContentType>({{"Standard", Field::ContentType::Standard},
+                                             {"Autocorrected", Field::ContentType::Autocorrected},
+                                             {"IntegerNumber", Field::ContentType::IntegerNumber},
+                                             {"DecimalNumber", Field::ContentType::DecimalNumber},
+                                             {"Alphanumeric", Field::ContentType::Alphanumeric},
+                                             {"Name", Field::ContentType::Name},
+                                             {"EmailAddress", Field::ContentType::EmailAddress},
+                                             {"Password", Field::ContentType::Password},
+                                             {"Pin", Field::ContentType::Pin},
+                                             {"Custom", Field::ContentType::Custom}});
+    EnumNames::Register<Field::LineType>({{"SingleLine", Field::LineType::SingleLine},
+                                          {"MultiLineSubmit", Field::LineType::MultiLineSubmit},
+                                          {"MultiLineNewline", Field::LineType::MultiLineNewline}});
+    EnumNames::Register<Field::InputType>({{"Standard", Field::InputType::Standard},
+                                           {"AutoCorrect", Field::InputType::AutoCorrect},
+                                           {"Password", Field::InputType::Password}});
+    EnumNames::Register<Field::CharacterValidation>({{"None", Field::CharacterValidation::None},
+                                                     {"Integer", Field::CharacterValidation::Integer},
+                                                     {"Decimal", Field::CharacterValidation::Decimal},
+                                                     {"Alphanumeric", Field::CharacterValidation::Alphanumeric},
+                                                     {"Name", Field::CharacterValidation::Name},
+                                                     {"EmailAddress", Field::CharacterValidation::EmailAddress}});
+}
+
 void RegisterControlEnums()
 {
     EnumNames::Register<Selectable::Transition>({{"None", Selectable::Transition::None},
@@ -44,6 +81,7 @@ void RegisterControlEnums()
                                                {"RightToLeft", Scrollbar::Direction::RightToLeft},
                                                {"BottomToTop", Scrollbar::Direction::BottomToTop},
                                                {"TopToBottom", Scrollbar::Direction::TopToBottom}});
+    RegisterInputEnums();
     EnumNames::Register<GraphicRaycaster::BlockingObjects>({{"None", GraphicRaycaster::BlockingObjects::None}});
 }
 
@@ -85,6 +123,9 @@ void RegisterEnums()
     EnumNames::Register<VerticalWrapMode>(
         {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}});
     RegisterControlEnums();
+    EnumNames::Register<ContentSizeFitter::FitMode>({{"Unconstrained", ContentSizeFitter::FitMode::Unconstrained},
+                                                     {"MinSize", ContentSizeFitter::FitMode::MinSize},
+                                                     {"PreferredSize", ContentSizeFitter::FitMode::PreferredSize}});
 }
 
 void RegisterComponents()
@@ -106,6 +147,17 @@ void RegisterComponents()
     ComponentTypes::Register<ToggleGroup>("ToggleGroup");
     ComponentTypes::Register<Slider>("Slider");
     ComponentTypes::Register<Scrollbar>("Scrollbar");
+    ComponentTypes::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    ComponentTypes::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+    ComponentTypes::Register<LayoutElement>("LayoutElement");
+    ComponentTypes::Register<ContentSizeFitter>("ContentSizeFitter");
+    ComponentTypes::Register<Shadow>("Shadow");
+    ComponentTypes::Register<Outline>("Outline");
+    ComponentTypes::Register<PositionAsUV1>("PositionAsUV1");
+    ComponentTypes::Register<Dropdown>("Dropdown");
+    ComponentTypes::Register<DropdownItem>("DropdownItem");
+    ComponentTypes::Register<InputField>("InputField");
+    ComponentTypes::Register<InputFieldCaret>("InputFieldCaret");
 }
 } // namespace
 
