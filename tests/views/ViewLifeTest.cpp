@@ -12,6 +12,18 @@ protected:
     {
         ViewTemplate("Bag");
         ViewTemplate("Edge", "{}", R"({ "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "sizeDelta": [100, 100] })");
+        // A view whose open animation moves its title for half a second.
+        content.Write("assets/ui/UI/Animated.prefab", R"({ "name": "Animated", "components": [
+            { "RectTransform": { "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] } },
+            { "UIComponentCollection": {} },
+            { "Velk.UITweenViewSet": { "openUnit": {
+                "values": [ { "object": "Title", "component": "TweenAnimation" } ],
+                "first": { "object": "Title", "component": "TweenAnimation" },
+                "last": { "object": "Title", "component": "TweenAnimation" } } } } ],
+            "children": [ { "name": "Title", "components": [ { "RectTransform": {} },
+                { "TweenAnimation": { "animationType": "LocalMove", "toVector": [5, 0, 0], "duration": 0.5,
+                                      "autoPlay": false, "autoKill": false, "hasOnPlay": true,
+                                      "hasOnComplete": true } } ] } ] })");
         Start();
         Lua("Bag = Noting('Bag') Edge = Noting('Edge')");
     }
@@ -35,6 +47,30 @@ TEST_F(ViewLife, AScriptViewHearsEveryStepOfItsLifeInOrder)
     EXPECT_EQ(Eval("bag.context"), "nil");
     EXPECT_EQ(Eval("Engine.SceneObject.Find('Canvas').transform.childCount"), "0");
     EXPECT_TRUE(Root().entities().empty());
+}
+
+TEST_F(ViewLife, AnOpenAnimationPlaysBeforeTheViewCountsAsOpened)
+{
+    Lua(R"(
+        UIManager = { DelOpeningTweenView = function(ident) Trace('Del:' .. ident) end }
+        Animated = Noting('Animated')
+        function Animated:OnCreated() Velk.UIScriptableView.Initialize(self, 'UI/Animated', 0) end
+        for _, hook in ipairs({ 'OnOpenTweenStarted', 'OnOpenTweenCompleted' }) do
+            Animated[hook] = function(self) Trace('Animated.' .. hook) end
+        end
+        animated = root:Open(Animated, false)
+    )");
+    EXPECT_EQ(Eval("animated.tweens ~= nil"), "true");
+    Frame();
+    EXPECT_EQ(Trace(), "Animated.OnOpenTweenStarted Animated.fast:true");
+    EXPECT_EQ(Eval("root:Exists(Animated)"), "true");
+    Advance(0.25);
+    EXPECT_EQ(Trace(), "");
+    Advance(0.3);
+    Frame();
+    EXPECT_EQ(Trace(), "Animated.OnOpenTweenCompleted Del:Animated Animated.OnAppear Animated.OnOpened:nil "
+                       "Animated.focus:true");
+    EXPECT_EQ(Eval("animated.sceneObject.transform:GetChild(0).localPosition.x"), "5.0");
 }
 
 TEST_F(ViewLife, QueuedOpensAndClosesWithinOneFrame)

@@ -1,6 +1,7 @@
 #include "base/Failure.h"
 #include "client/assets/Assets.h"
 #include "client/bindings/BindCustom.h"
+#include "client/ui/tween/TweenSetDictionary.h"
 #include "client/ui/views/UIComponentCollection.h"
 #include "client/ui/views/UIContext.h"
 #include "client/ui/views/UIScriptableView.h"
@@ -89,6 +90,7 @@ int Initialize(lua_State* L)
                        view.Initialize(stored);
                        view.SetField("sceneObject", view.sceneObject.TryGet());
                        view.SetField("transform", view.transform.TryGet());
+                       view.SetField("tweens", view.tweens);
                        lua_settop(L, 3);
                        return PushControls(L, *view.componentCollection, count);
                    });

@@ -1,6 +1,7 @@
 #include "client/ui/views/UIScriptableView.h"
 
 #include "client/script_host/VelkLua.h"
+#include "client/ui/tween/TweenSetDictionary.h"
 #include "client/ui/views/UIContext.h"
 #include "client/ui/views/UIViewRoot.h"
 #include "lua/Convert.h"
@@ -45,6 +46,8 @@ void UIScriptableView::SetField(const char* field, const V& value)
 
 template void UIScriptableView::SetField<Engine::SceneObject*>(const char*, Engine::SceneObject* const&);
 template void UIScriptableView::SetField<Engine::Transform*>(const char*, Engine::Transform* const&);
+template void UIScriptableView::SetField<Engine::Ref<TweenExtension::TweenSetDictionary>>(
+    const char*, const Engine::Ref<TweenExtension::TweenSetDictionary>&);
 
 bool UIScriptableView::HasMethod(const char* method) const
 {

@@ -3,10 +3,13 @@
 #include "base/Failure.h"
 #include "client/assets/Assets.h"
 #include "client/core/SchedulerProxy.h"
+#include "client/ui/tween/TweenSetDictionary.h"
+#include "client/ui/tween/UITween.h"
 #include "client/ui/views/UIComponentCollection.h"
 #include "client/ui/views/UIContext.h"
 #include "client/ui/views/UIViewRoot.h"
 #include "client/ui/views/UIViewSettings.h"
+#include "client/ui/views/UIViewTweenSet.h"
 #include "scene/SceneObject.h"
 #include "scene/Template.h"
 #include "scene/Transform.h"
@@ -59,6 +62,13 @@ void UIView::Initialize(const Engine::Ref<Engine::Template>& stored)
     UIViewSettings* settings = copy->GetComponent<UIViewSettings>();
     setting = settings ? settings : &copy->AddComponent<UIViewSettings>();
     componentCollection = &GetComponents(copy->transform());
+    if (auto* animations = copy->GetComponent<UITweenViewSet>())
+    {
+        openTween = Engine::MakeRef<UIViewTweenSet>(animations->openUnit);
+        closeTween = nullptr;
+        tweens = Engine::MakeRef<TweenExtension::TweenSetDictionary>(animations->unitDict);
+        animations->DestroyImmediate();
+    }
 }
 
 Engine::Component* UIView::GetComponent(int index)

@@ -19,6 +19,11 @@ class Template;
 class Transform;
 } // namespace Engine
 
+namespace TweenExtension
+{
+class TweenSetDictionary;
+}
+
 namespace Velk
 {
 
@@ -50,13 +55,17 @@ public:
     Engine::Handle<UIComponentCollection> componentCollection;
     Engine::Ref<UIViewTween> openTween;
     Engine::Ref<UIViewTween> closeTween;
+    /// Every named animation set of the template.
+    Engine::Ref<TweenExtension::TweenSetDictionary> tweens;
 
     /// The view's timers, taken at the first read and released, with every task, when the view closes.
     Scheduler::Proxy& scheduler();
     bool holdsScheduler() const noexcept { return m_Scheduler != nullptr; }
 
-    /// Makes the view's copy of `stored`: its transform, canvas and settings (added when missing), and binds
-    /// the controls of its collection to this view. A failure when the copy cannot be made or has no collection.
+    /// Makes the view's copy of `stored`: its transform, canvas and settings (added when missing), its open
+    /// animation and named animation sets (taken from the copy's view animation component, which then goes),
+    /// and binds the controls of its collection to this view. A failure when the copy cannot be made or has no
+    /// collection.
     virtual void Initialize(const Engine::Ref<Engine::Template>& stored);
     /// The control at `index` of the view's collection.
     virtual Engine::Component* GetComponent(int index);
