@@ -2,6 +2,14 @@
 #include "client/ui/views/UIScriptableView.h"
 #include "scene/SceneObject.h"
 #include "scene/Transform.h"
+#include "ui/Button.h"
+#include "ui/Dropdown.h"
+#include "ui/InputField.h"
+#include "ui/Scrollbar.h"
+#include "ui/Slider.h"
+#include "ui/Toggle.h"
+
+#include <string>
 
 namespace
 {
@@ -24,6 +32,23 @@ protected:
                 { "TweenAnimation": { "animationType": "LocalMove", "toVector": [5, 0, 0], "duration": 0.5,
                                       "autoPlay": false, "autoKill": false, "hasOnPlay": true,
                                       "hasOnComplete": true } } ] } ] })");
+        // A view with one control of every kind that a view listens to.
+        std::string controls;
+        std::string entries;
+        for (const char* kind : {"Button", "Slider", "Scrollbar", "Toggle", "Dropdown", "InputField"})
+        {
+            const std::string fields = std::string(kind) == "Dropdown"
+                                           ? R"({ "options": [ { "text": "a" }, { "text": "b" }, { "text": "c" } ] })"
+                                           : "{}";
+            controls += std::string(controls.empty() ? "" : ", ") + R"({ "name": ")" + kind +
+                        R"(", "components": [ { "RectTransform": {} }, { "Image": {} }, { ")" + kind + R"(": )" +
+                        fields + " } ] }";
+            entries += std::string(entries.empty() ? "" : ", ") + R"({ "object": ")" + kind + R"(", "component": ")" +
+                       kind + R"(" })";
+        }
+        content.Write("assets/ui/UI/Controls.prefab", R"({ "name": "Controls", "components": [
+            { "RectTransform": {} }, { "UIComponentCollection": { "components": [ )" +
+                                                          entries + R"( ] } } ], "children": [ )" + controls + " ] }");
         Start();
         Lua("Bag = Noting('Bag') Edge = Noting('Edge')");
     }
@@ -71,6 +96,34 @@ TEST_F(ViewLife, AnOpenAnimationPlaysBeforeTheViewCountsAsOpened)
     EXPECT_EQ(Trace(), "Animated.OnOpenTweenCompleted Del:Animated Animated.OnAppear Animated.OnOpened:nil "
                        "Animated.focus:true");
     EXPECT_EQ(Eval("animated.sceneObject.transform:GetChild(0).localPosition.x"), "5.0");
+}
+
+TEST_F(ViewLife, EveryKindOfControlReachesTheScriptWithItsValue)
+{
+    Lua(R"(
+        Controls = class('Controls')
+        function Controls:OnCreated() _, self.controls = Velk.UIScriptableView.Initialize(self, 'UI/Controls', 6) end
+        function Controls:OnButtonClick(control) Trace(control.sceneObject.name) end
+        function Controls:OnValueChanged(control, value)
+            Trace(control.sceneObject.name .. ':' .. (math.type(value) or type(value)) .. ':' .. tostring(value))
+        end
+        controls = root:Open(Controls, false)
+    )");
+    Frame();
+    Engine::SceneObject& view = *Engine::SceneObject::Find("Controls");
+    auto control = [&view](const char* name) -> Engine::SceneObject&
+    {
+        return view.transform().Find(name)->sceneObject();
+    };
+    control("Button").GetComponent<Engine::Button>()->onClick.Invoke();
+    control("Slider").GetComponent<Engine::Slider>()->SetValue(0.5f);
+    control("Scrollbar").GetComponent<Engine::Scrollbar>()->SetValue(0.25f);
+    control("Toggle").GetComponent<Engine::Toggle>()->SetIsOn(true);
+    control("Dropdown").GetComponent<Engine::Dropdown>()->SetValue(2);
+    control("InputField").GetComponent<Engine::InputField>()->SetText("hi");
+    EXPECT_EQ(Trace(), "Button Slider:float:0.5 Scrollbar:float:0.25 Toggle:boolean:true Dropdown:integer:2 "
+                       "InputField:string:hi");
+    EXPECT_EQ(Eval("controls.controls[6].sceneObject.name"), "InputField");
 }
 
 TEST_F(ViewLife, QueuedOpensAndClosesWithinOneFrame)

@@ -94,7 +94,8 @@ public:
     virtual void OnCloseTweenCompleted() {}
 
     /// Binds each control to this view's hooks by its kind: a button's click to `OnButtonClick`, a slider's and
-    /// a scroll bar's value to the float `OnValueChanged`, a toggle's to the bool one. Empty entries and other
+    /// a scroll bar's value to the float `OnValueChanged`, a toggle's to the bool one, a drop-down's to the int
+    /// one and an input field's text to the text one. Empty entries and other
     /// kinds are skipped; binding a control twice makes its events reach the view twice.
     void BindEvents(const std::vector<Engine::Handle<Engine::Component>>& controls);
 

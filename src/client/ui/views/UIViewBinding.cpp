@@ -1,5 +1,7 @@
 #include "client/ui/views/UIView.h"
 #include "ui/Button.h"
+#include "ui/Dropdown.h"
+#include "ui/InputField.h"
 #include "ui/Scrollbar.h"
 #include "ui/Slider.h"
 #include "ui/Toggle.h"
@@ -38,6 +40,16 @@ void Flag(UIView& view, Engine::Component& control, bool value)
     view.OnValueChanged(control, value);
 }
 
+void Choice(UIView& view, Engine::Component& control, int value)
+{
+    view.OnValueChanged(control, value);
+}
+
+void Words(UIView& view, Engine::Component& control, std::string value)
+{
+    view.OnValueChanged(control, value);
+}
+
 /// The first kind that matches wins.
 void BindControl(UIView& view, Engine::Component& control)
 {
@@ -49,6 +61,10 @@ void BindControl(UIView& view, Engine::Component& control)
         Forward(view, *bar, bar->onValueChanged, &Number);
     else if (auto* toggle = dynamic_cast<Engine::Toggle*>(&control))
         Forward(view, *toggle, toggle->onValueChanged, &Flag);
+    else if (auto* dropdown = dynamic_cast<Engine::Dropdown*>(&control))
+        Forward(view, *dropdown, dropdown->onValueChanged, &Choice);
+    else if (auto* field = dynamic_cast<Engine::InputField*>(&control))
+        Forward(view, *field, field->onValueChanged, &Words);
 }
 } // namespace
 
