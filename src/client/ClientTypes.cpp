@@ -4,10 +4,17 @@
 #include "client/app/VelkHelper.h"
 #include "client/assets/RTActor.h"
 #include "client/sdk/VelkSDKReceiver.h"
+#include "client/ui/locale/Localizable.h"
+#include "client/ui/locale/LocalizeButton.h"
+#include "client/ui/locale/LocalizeImage.h"
+#include "client/ui/locale/LocalizeText.h"
 #include "client/ui/tween/ArrowTween.h"
 #include "client/ui/tween/Tween.h"
 #include "client/ui/tween/UITween.h"
 #include "client/ui/tween/UpDownTween.h"
+#include "client/ui/views/UIAtlas.h"
+#include "client/ui/views/UIFont.h"
+#include "client/ui/views/UIViewStack.h"
 #include "render/RenderTypes.h"
 #include "scene/ComponentType.h"
 #include "tween/TweenTypes.h"
@@ -33,6 +40,13 @@ void RegisterClientTypes()
         Engine::ComponentTypes::Register<Zorbel::Main>("Zorbel.Main");
         Engine::ComponentTypes::Register<External::VelkSDKReceiver>("Velk.External.VelkSDKReceiver");
         Engine::ComponentTypes::Register<VelkHelper::VelkBehaviour>("VelkHelper.VelkBehaviour");
+        Engine::ComponentTypes::Register<Velk::UIAtlas>("Velk.UIAtlas");
+        Engine::ComponentTypes::Register<Velk::UIFont>("Velk.UIFont");
+        Engine::ComponentTypes::Register<Velk::UIViewStack>("Velk.UIViewStack");
+        Engine::ComponentTypes::Register<Velk::Localizable>("Velk.Localizable");
+        Engine::ComponentTypes::Register<Velk::LocalizeText>("Velk.LocalizeText");
+        Engine::ComponentTypes::Register<Velk::LocalizeImage>("Velk.LocalizeImage");
+        Engine::ComponentTypes::Register<Velk::LocalizeButton>("Velk.LocalizeButton");
         return true;
     }();
     (void)registered;

@@ -35,4 +35,12 @@ void BindResourceLocation(Engine::Lua::State& state);
 void BindAssetsFileAsync(Engine::Lua::State& state);
 void BindSceneObjectPool(Engine::Lua::State& state);
 void BindSceneHelper(Engine::Lua::State& state);
+void BindLanguageLocation(Engine::Lua::State& state);
+void BindLanguage(Engine::Lua::State& state);
+void BindLocale(Engine::Lua::State& state);
+void BindSceneObjectUtil(Engine::Lua::State& state);
+void BindLayerUtil(Engine::Lua::State& state);
+void BindUIAtlas(Engine::Lua::State& state);
+void BindUIFont(Engine::Lua::State& state);
+void BindUIViewStack(Engine::Lua::State& state);
 } // namespace Velk::Bindings
