@@ -19,11 +19,21 @@ State& Get()
     return Engine::Service<State>();
 }
 
-std::string Unescape(std::string text)
+std::string Unescape(const std::string& text)
 {
-    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-        text.replace(at, 2, "\n");
-    return text;
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at)
+    {
+        if (text[at] == '\\' && at + 1 < text.size() && text[at + 1] == 'n')
+        {
+            out += '\n';
+            ++at;
+        }
+        else
+            out += text[at];
+    }
+    return out;
 }
 } // namespace LocaleStore
 

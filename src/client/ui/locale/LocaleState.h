@@ -22,6 +22,6 @@ struct State
 State& Get();
 
 /// Every two-character "\n" turned into a line feed.
-std::string Unescape(std::string text);
+std::string Unescape(const std::string& text);
 
 } // namespace Velk::LocaleStore

@@ -55,11 +55,13 @@ const std::string* Find(const Locale::TextTable& table, const std::string& key)
     return found == table.end() ? nullptr : &found->second;
 }
 
-std::string Escaped(std::string text)
+std::string Escaped(const std::string& text)
 {
-    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
-        text.replace(at, 1, "\\n");
-    return text;
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (const char c : text)
+        out += c == '\n' ? std::string_view("\\n") : std::string_view(&c, 1);
+    return out;
 }
 
 std::string Finish(std::string text, const std::vector<FormatArgument>& arguments)
