@@ -13,10 +13,15 @@
 #include "client/ui/tween/UITween.h"
 #include "client/ui/tween/UpDownTween.h"
 #include "client/ui/views/UIAtlas.h"
+#include "client/ui/views/UIComponentCollection.h"
 #include "client/ui/views/UIFont.h"
+#include "client/ui/views/UIRect.h"
+#include "client/ui/views/UIViewRoot.h"
+#include "client/ui/views/UIViewSettings.h"
 #include "client/ui/views/UIViewStack.h"
 #include "render/RenderTypes.h"
 #include "scene/ComponentType.h"
+#include "scene/EnumNames.h"
 #include "tween/TweenTypes.h"
 #include "ui/UiTypes.h"
 
@@ -47,6 +52,12 @@ void RegisterClientTypes()
         Engine::ComponentTypes::Register<Velk::LocalizeText>("Velk.LocalizeText");
         Engine::ComponentTypes::Register<Velk::LocalizeImage>("Velk.LocalizeImage");
         Engine::ComponentTypes::Register<Velk::LocalizeButton>("Velk.LocalizeButton");
+        Engine::EnumNames::Register<UIViewRoot::InvisibleMode>(
+            {{"SetActive", UIViewRoot::InvisibleMode::SetActive}, {"SetLayer", UIViewRoot::InvisibleMode::SetLayer}});
+        Engine::ComponentTypes::Register<UIViewRoot>("UIViewRoot");
+        Engine::ComponentTypes::Register<UIViewSettings>("UIViewSettings");
+        Engine::ComponentTypes::Register<UIComponentCollection>("UIComponentCollection");
+        Engine::ComponentTypes::Register<UIRect>("UIRect");
         return true;
     }();
     (void)registered;

@@ -43,4 +43,8 @@ void BindLayerUtil(Engine::Lua::State& state);
 void BindUIAtlas(Engine::Lua::State& state);
 void BindUIFont(Engine::Lua::State& state);
 void BindUIViewStack(Engine::Lua::State& state);
+void BindUIContext(Engine::Lua::State& state);
+void BindUIScriptableView(Engine::Lua::State& state);
+void BindUIStyle(Engine::Lua::State& state);
+void BindUIViewRoot(Engine::Lua::State& state);
 } // namespace Velk::Bindings
