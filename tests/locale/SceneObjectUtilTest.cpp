@@ -120,6 +120,35 @@ TEST_F(SceneObjectUtilTest, LayersGoOverWholeSubtreesOrTheObjectAlone)
     EXPECT_NE(ErrorOf("Velk.LayerUtil.SetLayer(view, 'No Such Layer')").find("No Such Layer"), std::string::npos);
 }
 
+TEST_F(SceneObjectUtilTest, TheWholeInterfaceHidesUnderEveryActiveViewRoot)
+{
+    for (const char* name : {"Shown", "Parked"})
+        WriteResource(std::string("UI/") + name + ".prefab", std::string(R"({ "name": ")") + name +
+                                                                 R"(", "components": [ { "RectTransform": {} },
+            { "Canvas": {} }, { "UIViewRoot": {} } ], "children": [
+            { "name": "Bag", "layer": "UI", "components": [ { "RectTransform": {} } ],
+              "children": [ { "name": "Slot", "layer": "UI", "components": [ { "RectTransform": {} } ] } ] },
+            { "name": "Mask", "layer": "UI", "components": [ { "RectTransform": {} } ] } ] })");
+    Lua(R"lua(
+        shown = Velk.Assets.InstantiateTemplate("UI/Shown")
+        parked = Velk.Assets.InstantiateTemplate("UI/Parked")
+        parked:SetActive(false)
+        function layers(root)
+            local t = root.transform
+            return t:GetChild(0).sceneObject.layer .. "," .. t:GetChild(0):GetChild(0).sceneObject.layer .. ","
+                .. t:GetChild(1).sceneObject.layer .. " root " .. root.layer
+        end
+    )lua");
+    Lua("Velk.LayerUtil.SetUIInvisibleAll(true)");
+    EXPECT_EQ(Eval("layers(shown)"), "9,9,9 root 0");
+    EXPECT_EQ(Eval("layers(parked)"), "5,5,5 root 0");
+    Lua("shown:SetActive(false); parked:SetActive(true); Velk.LayerUtil.SetUIInvisibleAll(true)");
+    EXPECT_EQ(Eval("layers(parked)"), "9,9,9 root 0");
+    Lua("shown:SetActive(true); Velk.LayerUtil.SetUIInvisibleAll(false)");
+    EXPECT_EQ(Eval("layers(shown)"), "5,5,5 root 0");
+    EXPECT_EQ(Eval("layers(parked)"), "5,5,5 root 0");
+}
+
 TEST(ExtensionMethod, ChangesTheCaseOfTheFirstCharacterOnly)
 {
     struct Case

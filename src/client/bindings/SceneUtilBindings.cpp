@@ -104,6 +104,7 @@ void BindLayerUtil(Engine::Lua::State& state)
         .Method("SetLayer", Overload<SceneObject*, const std::string&, bool>(&LayerUtil::SetLayer),
                 Overload<SceneObject*, const std::string&>(+[](SceneObject* object, const std::string& layer)
                                                            { LayerUtil::SetLayer(object, layer); }))
+        .Method("SetUIInvisibleAll", &LayerUtil::SetUIInvisibleAll)
         .Method("SetUIInvisible", &LayerUtil::SetUIInvisible)
         .Method("IsUIInvisible", &LayerUtil::IsUIInvisible);
 }
