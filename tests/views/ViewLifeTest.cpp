@@ -1,5 +1,6 @@
 #include "ViewsFixture.h"
 #include "client/ui/views/UIScriptableView.h"
+#include "client/ui/views/UIViewStack.h"
 #include "scene/SceneObject.h"
 #include "scene/Transform.h"
 #include "ui/Button.h"
@@ -35,7 +36,8 @@ protected:
         // A view with one control of every kind that a view listens to.
         std::string controls;
         std::string entries;
-        for (const char* kind : {"Button", "Slider", "Scrollbar", "Toggle", "Dropdown", "InputField"})
+        for (const char* kind :
+             {"Button", "Slider", "Scrollbar", "Toggle", "Dropdown", "InputField", "Velk.UIViewStack"})
         {
             const std::string fields = std::string(kind) == "Dropdown"
                                            ? R"({ "options": [ { "text": "a" }, { "text": "b" }, { "text": "c" } ] })"
@@ -102,8 +104,9 @@ TEST_F(ViewLife, EveryKindOfControlReachesTheScriptWithItsValue)
 {
     Lua(R"(
         Controls = class('Controls')
-        function Controls:OnCreated() _, self.controls = Velk.UIScriptableView.Initialize(self, 'UI/Controls', 6) end
+        function Controls:OnCreated() _, self.controls = Velk.UIScriptableView.Initialize(self, 'UI/Controls', 7) end
         function Controls:OnButtonClick(control) Trace(control.sceneObject.name) end
+        function Controls:OnBeforeViewStackValueChanged(stack) Trace('before:' .. stack.sceneObject.name) end
         function Controls:OnValueChanged(control, value)
             Trace(control.sceneObject.name .. ':' .. (math.type(value) or type(value)) .. ':' .. tostring(value))
         end
@@ -121,8 +124,9 @@ TEST_F(ViewLife, EveryKindOfControlReachesTheScriptWithItsValue)
     control("Toggle").GetComponent<Engine::Toggle>()->SetIsOn(true);
     control("Dropdown").GetComponent<Engine::Dropdown>()->SetValue(2);
     control("InputField").GetComponent<Engine::InputField>()->SetText("hi");
+    control("Velk.UIViewStack").GetComponent<Velk::UIViewStack>()->onValueChanged.Invoke(1);
     EXPECT_EQ(Trace(), "Button Slider:float:0.5 Scrollbar:float:0.25 Toggle:boolean:true Dropdown:integer:2 "
-                       "InputField:string:hi");
+                       "InputField:string:hi before:Velk.UIViewStack Velk.UIViewStack:integer:1");
     EXPECT_EQ(Eval("controls.controls[6].sceneObject.name"), "InputField");
 }
 

@@ -155,6 +155,11 @@ void UIScriptableView::OnButtonClick(Engine::Component& component)
     Call("OnButtonClick", &component);
 }
 
+void UIScriptableView::OnBeforeViewStackValueChanged(Engine::Component& stack)
+{
+    Call("OnBeforeViewStackValueChanged", &stack);
+}
+
 void UIScriptableView::OnValueChanged(Engine::Component& component, int value)
 {
     Call("OnValueChanged", &component, value);

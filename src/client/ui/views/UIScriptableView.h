@@ -40,6 +40,7 @@ public:
     void OnClosed() override;
     void OnDestroyed() override;
     void OnButtonClick(Engine::Component& component) override;
+    void OnBeforeViewStackValueChanged(Engine::Component& stack) override;
     void OnValueChanged(Engine::Component& component, int value) override;
     void OnValueChanged(Engine::Component& component, float value) override;
     void OnValueChanged(Engine::Component& component, bool value) override;

@@ -84,6 +84,7 @@ public:
     virtual void OnClosed() {}
     virtual void OnDestroyed() {}
     virtual void OnButtonClick(Engine::Component& /*component*/) {}
+    virtual void OnBeforeViewStackValueChanged(Engine::Component& /*stack*/) {}
     virtual void OnValueChanged(Engine::Component& /*component*/, int /*value*/) {}
     virtual void OnValueChanged(Engine::Component& /*component*/, float /*value*/) {}
     virtual void OnValueChanged(Engine::Component& /*component*/, bool /*value*/) {}

@@ -1,4 +1,5 @@
 #include "client/ui/views/UIView.h"
+#include "client/ui/views/UIViewStack.h"
 #include "ui/Button.h"
 #include "ui/Dropdown.h"
 #include "ui/InputField.h"
@@ -45,6 +46,13 @@ void Choice(UIView& view, Engine::Component& control, int value)
     view.OnValueChanged(control, value);
 }
 
+/// A page stack tells the view before the new index.
+void Page(UIView& view, Engine::Component& control, int value)
+{
+    view.OnBeforeViewStackValueChanged(control);
+    view.OnValueChanged(control, value);
+}
+
 void Words(UIView& view, Engine::Component& control, std::string value)
 {
     view.OnValueChanged(control, value);
@@ -65,6 +73,8 @@ void BindControl(UIView& view, Engine::Component& control)
         Forward(view, *dropdown, dropdown->onValueChanged, &Choice);
     else if (auto* field = dynamic_cast<Engine::InputField*>(&control))
         Forward(view, *field, field->onValueChanged, &Words);
+    else if (auto* stack = dynamic_cast<UIViewStack*>(&control))
+        Forward(view, *stack, stack->onValueChanged, &Page);
 }
 } // namespace
 
