@@ -8,6 +8,16 @@
 #include "client/ui/tween/Tween.h"
 #include "client/ui/tween/UITween.h"
 #include "client/ui/tween/UpDownTween.h"
+#include "client/ui/widgets/MultiTapButton.h"
+#include "client/ui/widgets/UIButton.h"
+#include "client/ui/widgets/UIEventListener.h"
+#include "client/ui/widgets/UIGradient.h"
+#include "client/ui/widgets/UIGray.h"
+#include "client/ui/widgets/UIGuideAnim.h"
+#include "client/ui/widgets/UIHpbar.h"
+#include "client/ui/widgets/UIModel.h"
+#include "client/ui/widgets/UINewbiesGuide.h"
+#include "client/ui/widgets/VelkEventListener.h"
 #include "render/RenderTypes.h"
 #include "scene/ComponentType.h"
 #include "tween/TweenTypes.h"
@@ -15,6 +25,22 @@
 
 namespace Velk
 {
+namespace
+{
+void RegisterWidgetTypes()
+{
+    Engine::ComponentTypes::Register<UIButton>("UIButton");
+    Engine::ComponentTypes::Register<UIGray>("UIGray");
+    Engine::ComponentTypes::Register<MultiTapButton>("MultiTapButton");
+    Engine::ComponentTypes::Register<UIEventListener>("UIEventListener");
+    Engine::ComponentTypes::Register<Velk::VelkEventListener>("Velk.VelkEventListener");
+    Engine::ComponentTypes::Register<Velk::UIGradient>("Velk.UIGradient");
+    Engine::ComponentTypes::Register<UIHpbar>("UIHpbar");
+    Engine::ComponentTypes::Register<UIModel>("UIModel");
+    Engine::ComponentTypes::Register<UIGuideAnim>("UIGuideAnim");
+    Engine::ComponentTypes::Register<UINewbiesGuide>("UINewbiesGuide");
+}
+} // namespace
 
 void RegisterClientTypes()
 {
@@ -33,6 +59,7 @@ void RegisterClientTypes()
         Engine::ComponentTypes::Register<Zorbel::Main>("Zorbel.Main");
         Engine::ComponentTypes::Register<External::VelkSDKReceiver>("Velk.External.VelkSDKReceiver");
         Engine::ComponentTypes::Register<VelkHelper::VelkBehaviour>("VelkHelper.VelkBehaviour");
+        RegisterWidgetTypes();
         return true;
     }();
     (void)registered;
