@@ -35,4 +35,14 @@ void BindResourceLocation(Engine::Lua::State& state);
 void BindAssetsFileAsync(Engine::Lua::State& state);
 void BindSceneObjectPool(Engine::Lua::State& state);
 void BindSceneHelper(Engine::Lua::State& state);
+void BindUIButton(Engine::Lua::State& state);
+void BindUIEventListener(Engine::Lua::State& state);
+void BindUIGradient(Engine::Lua::State& state);
+void BindUIGray(Engine::Lua::State& state);
+void BindUIHpbar(Engine::Lua::State& state);
+void BindUIModel(Engine::Lua::State& state);
+void BindModel(Engine::Lua::State& state);
+void BindVelkEventListener(Engine::Lua::State& state);
+void BindUIGuideAnim(Engine::Lua::State& state);
+void BindUINewbiesGuide(Engine::Lua::State& state);
 } // namespace Velk::Bindings

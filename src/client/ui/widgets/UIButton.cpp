@@ -16,6 +16,15 @@
 
 namespace
 {
+// Game time is a float: a hold of exactly six frames at 60 a second can come out a hair over 0.1 s. Periods are
+// compared with this much slack so that a repeat never fires a frame early.
+constexpr float kTimeSlack = 1e-4f;
+
+bool Passed(float elapsed, float period)
+{
+    return elapsed > period + kTimeSlack;
+}
+
 Engine::Image* FillOf(Engine::SceneObject& box)
 {
     for (std::size_t i = 0; i < box.childCount(); ++i)
@@ -135,12 +144,12 @@ void UIButton::Update()
     const float now = Engine::Time::time();
     if (isLongpress && longPressMode == 1)
     {
-        if (now - lastInvokeTime > interval)
+        if (Passed(now - lastInvokeTime, interval))
             LongClick(now);
         return;
     }
-    isLongpress = now - touchBegin > longPressDelay;
-    if (now - touchBegin <= interval)
+    isLongpress = Passed(now - touchBegin, longPressDelay);
+    if (!Passed(now - touchBegin, interval))
         return;
     if (longPressMode == 1)
         Feedback(now);
