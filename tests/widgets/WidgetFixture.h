@@ -45,8 +45,9 @@ protected:
     /// Runs a chunk in the script state; the test fails on a script error.
     void Lua(const std::string& code)
     {
-        if (!Velk::VelkLua::G()->DoChunk(code, "=test"))
-            ADD_FAILURE() << "the chunk failed:\n" << code;
+        const std::string error = Eval("select(2, pcall(function() " + code + "\n end)) or '<no error>'");
+        if (error != "<no error>")
+            ADD_FAILURE() << error << "\nin the chunk:\n" << code;
     }
 
     /// `expression` through tostring.

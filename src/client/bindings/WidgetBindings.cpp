@@ -136,7 +136,7 @@ void BindUIGradient(Engine::Lua::State& state)
 
 void BindUIGray(Engine::Lua::State& state)
 {
-    Engine::Lua::Class<UIGray>(state, "UIGray")
+    Engine::Lua::Class<UIGray, Engine::Component>(state, "UIGray")
         .Method("SetGray", &UIGray::SetGray)
         .Property("isGray", &UIGray::isGray, &UIGray::SetIsGray)
         .Property("defaultGrayMaterial", &UIGray::defaultGrayMaterial);
@@ -144,7 +144,7 @@ void BindUIGray(Engine::Lua::State& state)
 
 void BindUIHpbar(Engine::Lua::State& state)
 {
-    Engine::Lua::Class<UIHpbar>(state, "UIHpbar")
+    Engine::Lua::Class<UIHpbar, Engine::Component>(state, "UIHpbar")
         .Method("Init", &UIHpbar::Init)
         .Method("SetValue", &UIHpbar::SetValue)
         .Method("SetCurValue", &UIHpbar::SetCurValue)
@@ -158,7 +158,7 @@ void BindUIHpbar(Engine::Lua::State& state)
 
 void BindUIModel(Engine::Lua::State& state)
 {
-    Engine::Lua::Class<UIModel>(state, "UIModel")
+    Engine::Lua::Class<UIModel, Engine::Component>(state, "UIModel")
         .Method("Refresh", &UIModel::Refresh)
         .Method("Clear", &UIModel::Clear)
         .Method("PlayAnimAction", &UIModel::PlayAnimAction)
@@ -216,14 +216,14 @@ void BindVelkEventListener(Engine::Lua::State& state)
 
 void BindUIGuideAnim(Engine::Lua::State& state)
 {
-    Engine::Lua::Class<UIGuideAnim>(state, "UIGuideAnim")
+    Engine::Lua::Class<UIGuideAnim, Engine::Component>(state, "UIGuideAnim")
         .Method("PlayGuideAnim", Extension(&PlayGuideAnim))
         .Method("StopGuideAnim", Extension(&StopGuideAnim));
 }
 
 void BindUINewbiesGuide(Engine::Lua::State& state)
 {
-    Engine::Lua::Class<UINewbiesGuide>(state, "UINewbiesGuide")
+    Engine::Lua::Class<UINewbiesGuide, Engine::Component>(state, "UINewbiesGuide")
         .Method("SetGuideRect", Extension(&SetGuideRect))
         .Method("SetRect", &UINewbiesGuide::SetRect);
 }
