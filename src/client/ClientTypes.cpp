@@ -8,15 +8,22 @@
 #include "client/ui/tween/Tween.h"
 #include "client/ui/tween/UITween.h"
 #include "client/ui/tween/UpDownTween.h"
+#include "client/ui/widgets/CircleImage.h"
 #include "client/ui/widgets/MultiTapButton.h"
+#include "client/ui/widgets/TiledImage.h"
+#include "client/ui/widgets/UI3DPos.h"
 #include "client/ui/widgets/UIButton.h"
 #include "client/ui/widgets/UIEventListener.h"
+#include "client/ui/widgets/UIFivePolygon.h"
 #include "client/ui/widgets/UIGradient.h"
 #include "client/ui/widgets/UIGray.h"
 #include "client/ui/widgets/UIGuideAnim.h"
 #include "client/ui/widgets/UIHpbar.h"
 #include "client/ui/widgets/UIModel.h"
 #include "client/ui/widgets/UINewbiesGuide.h"
+#include "client/ui/widgets/UIProgressBar.h"
+#include "client/ui/widgets/UIState.h"
+#include "client/ui/widgets/UVScroller.h"
 #include "client/ui/widgets/VelkEventListener.h"
 #include "render/RenderTypes.h"
 #include "scene/ComponentType.h"
@@ -39,6 +46,13 @@ void RegisterWidgetTypes()
     Engine::ComponentTypes::Register<UIModel>("UIModel");
     Engine::ComponentTypes::Register<UIGuideAnim>("UIGuideAnim");
     Engine::ComponentTypes::Register<UINewbiesGuide>("UINewbiesGuide");
+    Engine::ComponentTypes::Register<UIState>("UIState");
+    Engine::ComponentTypes::Register<Velk::UI3DPos>("Velk.UI3DPos");
+    Engine::ComponentTypes::Register<Velk::UIProgressBar>("Velk.UIProgressBar");
+    Engine::ComponentTypes::Register<UVScroller>("UVScroller");
+    Engine::ComponentTypes::Register<Velk::UIFivePolygon>("UIFivePolygon");
+    Engine::ComponentTypes::Register<Velk::CircleImage>("CircleImage");
+    Engine::ComponentTypes::Register<Velk::TiledImage>("TiledImage");
 }
 } // namespace
 

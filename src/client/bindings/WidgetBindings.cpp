@@ -1,5 +1,6 @@
 #include "base/Failure.h"
 #include "client/bindings/BindCustom.h"
+#include "client/ui/widgets/UI3DPos.h"
 #include "client/ui/widgets/UIButton.h"
 #include "client/ui/widgets/UIEventListener.h"
 #include "client/ui/widgets/UIGradient.h"
@@ -8,6 +9,9 @@
 #include "client/ui/widgets/UIHpbar.h"
 #include "client/ui/widgets/UIModel.h"
 #include "client/ui/widgets/UINewbiesGuide.h"
+#include "client/ui/widgets/UIProgressBar.h"
+#include "client/ui/widgets/UIState.h"
+#include "client/ui/widgets/UVScroller.h"
 #include "client/ui/widgets/VelkEventListener.h"
 #include "lua/Class.h"
 #include "render/Material.h"
@@ -17,6 +21,7 @@
 #include "scene/SceneObject.h"
 #include "ui/Image.h"
 #include "ui/PointerEventData.h"
+#include "ui/Shadow.h"
 #include "ui/Text.h"
 
 namespace Velk::Bindings
@@ -63,7 +68,72 @@ void SetModelParts(Model& model, std::string body, std::string hair, std::string
 {
     model.Set(std::move(body), std::move(hair), std::move(face), std::move(action));
 }
+void SetStateByName(UIState& widget, const std::string& name)
+{
+    widget.SetState(name);
+}
+
+void SetStateByNumber(UIState& widget, int i)
+{
+    widget.SetState(i);
+}
+
+void SetBarValue(Velk::UIProgressBar& bar, float value)
+{
+    bar.SetValue(value);
+}
+
+void SetBarShare(Velk::UIProgressBar& bar, float value, float maxValue)
+{
+    bar.SetValue(value, maxValue);
+}
 } // namespace
+
+void BindUIState(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<UIState::State>(state, "UIState.State").Constructor<>().Property("name", &UIState::State::name);
+    Engine::Lua::Class<UIState, Engine::Component>(state, "UIState")
+        .Property("states", &UIState::states)
+        .Property("index", &UIState::index)
+        .Property("currentStateName", &UIState::currentStateName)
+        // A whole number is tried first, so that 1 names the state "1" either way.
+        .Method("SetState", Extension(&SetStateByNumber), Extension(&SetStateByName))
+        .Method("GetRectTransform", &UIState::GetRectTransform)
+        .Method("GetImage", &UIState::GetImage)
+        .Method("GetText", &UIState::GetText)
+        .Method("GetuiOutLine", &UIState::GetuiOutLine)
+        .Method("GetuiGradient", &UIState::GetuiGradient)
+        .Method("GetuiShadow", &UIState::GetuiShadow);
+}
+
+void BindUI3DPos(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<Velk::UI3DPos, Engine::Component>(state, "Velk.UI3DPos")
+        .Property("model", &Velk::UI3DPos::model)
+        .Property("pos", &Velk::UI3DPos::pos)
+        .Property("rot", &Velk::UI3DPos::rot)
+        .Property("scale", &Velk::UI3DPos::scale);
+}
+
+void BindUIProgressBar(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<Velk::UIProgressBar, Engine::Component>(state, "Velk.UIProgressBar")
+        .Method("Init", &Velk::UIProgressBar::Init)
+        .Method("SetValue", Extension(&SetBarValue), Extension(&SetBarShare))
+        .Property("max", &Velk::UIProgressBar::max)
+        .Property("curValue", &Velk::UIProgressBar::curValue)
+        .Property("isDir", &Velk::UIProgressBar::isDir);
+}
+
+void BindUVScroller(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<UVScroller, Engine::Component>(state, "UVScroller")
+        .Method("Simulate", &UVScroller::Simulate)
+        .Property("playbackSpeed", &UVScroller::playbackSpeed)
+        .Property("targetMaterialSlot", &UVScroller::targetMaterialSlot)
+        .Property("speedY", &UVScroller::speedY)
+        .Property("speedX", &UVScroller::speedX);
+}
 
 void BindUIButton(Engine::Lua::State& state)
 {
