@@ -98,5 +98,29 @@ TEST_F(ModelTest, APreviewWithoutInitialRefreshMakesItsCameraInItsFirstFrame)
     Draw();
 }
 
+TEST_F(ModelTest, ScriptsDescribeTheirModels)
+{
+    UIModel& preview = AddPreview("Hero", {10, 10});
+    StartScripts();
+    Lua(R"lua(
+        preview = Engine.SceneObject.Find("Hero"):GetComponent(UIModel)
+        knight = Model()
+        knight:Set("knight_body", "run")
+        mage = Model()
+        mage:Set("mage_body", "mage_hair", "mage_face", "cast")
+        preview.models = { knight, mage }
+        knight.scale = 2
+    )lua");
+    EXPECT_EQ(Eval("preview.modelCount"), "2");
+    EXPECT_EQ(Eval("preview:getItem(0).bodyName .. ' ' .. preview:getItem(0).animAction"), "knight_body run");
+    EXPECT_EQ(Eval("preview:getItem(0).hairName"), "Avatar/zhanshi_hair2_1") << "the two-part form keeps the rest";
+    EXPECT_EQ(Eval("preview:getItem(1).faceName"), "mage_face");
+    EXPECT_EQ(Eval("preview:getItem(0).scale"), "2.0") << "a record is shared, not copied";
+    EXPECT_NE(Eval("select(2, pcall(function() return preview:getItem(2) end))").find("outside"), std::string::npos);
+    Lua("preview:PlayAnimAction('jump')");
+    EXPECT_EQ(Eval("preview.renderTexture == preview.rectTransfom"), "false");
+    EXPECT_EQ(preview.models.size(), 2u);
+}
+
 } // namespace
 } // namespace Testing
