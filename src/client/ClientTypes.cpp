@@ -8,6 +8,10 @@
 #include "client/ui/tween/Tween.h"
 #include "client/ui/tween/UITween.h"
 #include "client/ui/tween/UpDownTween.h"
+#include "client/ui/views/UIComponentCollection.h"
+#include "client/ui/views/UIRect.h"
+#include "client/ui/views/UIViewRoot.h"
+#include "client/ui/views/UIViewSettings.h"
 #include "client/ui/widgets/CircleImage.h"
 #include "client/ui/widgets/MultiTapButton.h"
 #include "client/ui/widgets/TiledImage.h"
@@ -22,11 +26,13 @@
 #include "client/ui/widgets/UIModel.h"
 #include "client/ui/widgets/UINewbiesGuide.h"
 #include "client/ui/widgets/UIProgressBar.h"
+#include "client/ui/widgets/UIRectLayout.h"
 #include "client/ui/widgets/UIState.h"
 #include "client/ui/widgets/UVScroller.h"
 #include "client/ui/widgets/VelkEventListener.h"
 #include "render/RenderTypes.h"
 #include "scene/ComponentType.h"
+#include "scene/EnumNames.h"
 #include "tween/TweenTypes.h"
 #include "ui/UiTypes.h"
 
@@ -53,6 +59,7 @@ void RegisterWidgetTypes()
     Engine::ComponentTypes::Register<Velk::UIFivePolygon>("UIFivePolygon");
     Engine::ComponentTypes::Register<Velk::CircleImage>("CircleImage");
     Engine::ComponentTypes::Register<Velk::TiledImage>("TiledImage");
+    Engine::ComponentTypes::Register<Velk::UIRectLayout>("UIRectLayout");
 }
 } // namespace
 
@@ -73,6 +80,12 @@ void RegisterClientTypes()
         Engine::ComponentTypes::Register<Zorbel::Main>("Zorbel.Main");
         Engine::ComponentTypes::Register<External::VelkSDKReceiver>("Velk.External.VelkSDKReceiver");
         Engine::ComponentTypes::Register<VelkHelper::VelkBehaviour>("VelkHelper.VelkBehaviour");
+        Engine::EnumNames::Register<UIViewRoot::InvisibleMode>(
+            {{"SetActive", UIViewRoot::InvisibleMode::SetActive}, {"SetLayer", UIViewRoot::InvisibleMode::SetLayer}});
+        Engine::ComponentTypes::Register<UIViewRoot>("UIViewRoot");
+        Engine::ComponentTypes::Register<UIViewSettings>("UIViewSettings");
+        Engine::ComponentTypes::Register<UIComponentCollection>("UIComponentCollection");
+        Engine::ComponentTypes::Register<UIRect>("UIRect");
         RegisterWidgetTypes();
         return true;
     }();

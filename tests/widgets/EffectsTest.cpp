@@ -1,9 +1,11 @@
 #include "WidgetFixture.h"
+#include "client/ui/views/UIViewRoot.h"
 #include "client/ui/widgets/CircleImage.h"
 #include "client/ui/widgets/TiledImage.h"
 #include "client/ui/widgets/UIFivePolygon.h"
 #include "client/ui/widgets/UIGradient.h"
 #include "client/ui/widgets/UIProgressBar.h"
+#include "client/ui/widgets/UIRectLayout.h"
 #include "client/ui/widgets/UVScroller.h"
 #include "render/Material.h"
 #include "render/SpriteRenderer.h"
@@ -145,6 +147,22 @@ TEST_F(EffectsTest, TheProgressBarTheScrollerAndTheTiles)
     tiles.rectTransform()->SetSizeDelta({40, 10});
     Frame();
     EXPECT_EQ(tiled.uvRect(), glm::vec4(0, 0, 5, 2.5f));
+}
+
+TEST_F(EffectsTest, AWideScreenScalesTheLayoutButNotItsDepth)
+{
+    const struct
+    {
+        float factor;
+        glm::vec3 scale;
+    } cases[] = {{1.1f, {1.1f, 1.1f, 1}}, {1, {1, 1, 1}}};
+    for (const auto& test : cases)
+    {
+        Velk::UIViewRoot::SetAdaptationSize(test.factor);
+        auto& object = Engine::SceneObject::Create("Wide", &canvasObject.transform());
+        object.AddComponent<Velk::UIRectLayout>();
+        EXPECT_EQ(object.transform().localScale(), test.scale) << test.factor;
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "WidgetFixture.h"
+#include "client/ui/views/UIRect.h"
 #include "client/ui/widgets/MultiTapButton.h"
 #include "client/ui/widgets/UIGray.h"
 #include "scene/Instantiate.h"
@@ -24,7 +25,7 @@ constexpr const char* kShop = R"({
         { "UIButton": { "targetGraphic": { "object": "Buy", "component": "Image" }, "transition": "None",
                         "soundname": "ui/buy", "text": { "object": "Buy/Label" } } } ],
       "children": [
-        { "name": "Label", "components": [ { "RectTransform": {} }, { "Text": { "m_Text": "Buy" } } ] } ] } ] })";
+        { "name": "Label", "components": [ { "RectTransform": {} }, { "Text": { "m_Text": "Buy", "raycastTarget": false } } ] } ] } ] })";
 
 // The progress box of a long press: its child "fillAmount" shows the hold.
 constexpr const char* kBox = R"({
@@ -201,6 +202,31 @@ TEST_F(ButtonTest, ADisabledButtonIsGreyOnScreenAndTakesNoPointer)
     Lua("buy.isGray = true");
     EXPECT_EQ(Eval("buy._isGray"), "true");
     EXPECT_TRUE(button.image()->raycastTarget()) << "grey alone keeps the pointer";
+}
+
+TEST_F(ButtonTest, AButtonOnAnInvisibleCatcherClicksAndDisables)
+{
+    auto& object = Engine::SceneObject::Create("Hidden", &canvasObject.transform());
+    auto& rect = object.UseRectTransform();
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({0, 0});
+    rect.SetPivot({0, 0});
+    rect.SetSizeDelta({20, 20});
+    rect.SetAnchoredPosition({70, 70});
+    auto& catcher = object.AddComponent<Velk::UIRect>();
+    object.AddComponent<UIButton>().isAnimation = false;
+    Lua(R"lua(
+        hidden = Engine.SceneObject.Find("Hidden"):GetComponent(UIButton)
+        hidden.OnClick = function(go) note("hidden") end
+    )lua");
+    EXPECT_EQ(Eval("hidden.rectTransform == hidden.transform"), "true") << "the catcher's rect";
+    Click({80, 80});
+    EXPECT_EQ(Eval("journal[#journal]"), "hidden");
+    Lua("hidden.isDisable = true");
+    EXPECT_FALSE(catcher.raycastTarget());
+    ClearJournal();
+    Click({80, 80});
+    EXPECT_EQ(Journal(), "");
 }
 
 TEST_F(ButtonTest, TheScriptSeesTheTargetImage)

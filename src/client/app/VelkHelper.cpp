@@ -1,4 +1,5 @@
 #include "client/app/VelkHelper.h"
+#include "client/ui/views/UIViewRoot.h"
 
 #include "base/Log.h"
 #include "base/Services.h"
@@ -293,8 +294,8 @@ void VelkHelper::VelkBehaviour::Update()
 {
     if (!Engine::Input::GetKeyUp(Engine::KeyCode::Escape))
         return;
-    // Until a view framework answers, no view holds the back key.
-    const bool handled = false;
+    // Asked even when no script listens.
+    const bool handled = Velk::UIViewRoot::OnBackButtonPressed();
     State().onBackButtonPressed.Invoke(handled);
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/assets/Assets.h"
 #include "client/script_host/VelkLua.h"
+#include "client/ui/views/UIRect.h"
 #include "client/ui/widgets/UIGray.h"
 #include "lua/Convert.h"
 #include "lua/State.h"
@@ -64,7 +65,7 @@ Engine::RectTransform* UIButton::rectTransform() const
 {
     if (const Engine::Image* target = image())
         return &target->rectTransform();
-    return sceneObject().rectTransform();
+    return uiRect ? &uiRect->rectTransform() : nullptr;
 }
 
 void UIButton::SetIsDisable(bool value)
@@ -88,6 +89,8 @@ void UIButton::SetNativeSize()
 {
     if (Engine::Image* target = image())
         target->SetNativeSize();
+    else if (uiRect)
+        uiRect->SetNativeSize();
 }
 
 void UIButton::SetLongBoxParams(std::string newName, float seconds)
@@ -107,6 +110,8 @@ void UIButton::Awake()
 {
     Button::Awake();
     onClick.Add(Engine::Event<>::Handler::Bind(*this, &UIButton::Clicked));
+    if (!image())
+        uiRect = sceneObject().GetComponent<Velk::UIRect>();
 }
 
 void UIButton::OnPointerDown(Engine::PointerEventData& eventData)
@@ -262,6 +267,8 @@ void UIButton::SwitchRaycasts(Engine::SceneObject& object, bool on)
 {
     if (auto* picture = object.GetComponent<Engine::Image>())
         picture->SetRaycastTarget(on);
+    else if (auto* catcher = object.GetComponent<Velk::UIRect>())
+        catcher->SetRaycastTarget(on);
     if (auto* label = object.GetComponent<Engine::Text>())
         label->SetRaycastTarget(on);
     for (std::size_t i = 0; i < object.childCount(); ++i)
@@ -272,6 +279,7 @@ void UIButton::Describe(Engine::Fields<UIButton>& fields)
 {
     fields.Include(&Engine::Button::Describe);
     fields.Add("text", &UIButton::text);
+    fields.Add("uiRect", &UIButton::uiRect);
     fields.Add("isAnimation", &UIButton::isAnimation);
     fields.Add("sound", &UIButton::sound);
     fields.Add("soundname", &UIButton::soundname);

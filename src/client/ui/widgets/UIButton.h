@@ -15,13 +15,19 @@ class Sprite;
 class Text;
 } // namespace Engine
 
+namespace Velk
+{
+class UIRect;
+}
+
 /// The button of script-built screens. On every press it asks the scripts to play `soundname`
 /// ("AudioManager.PlaySound"); a click first plays a short dip of the scale (unless `isAnimation` is off) and then
 /// raises `OnClick`; a second click while the dip runs is ignored. With `longPress` on it tracks the hold:
 /// mode 1 shows a progress box (the template "UI/Components/" + `longBoxName`, whose child "fillAmount" is an
 /// image) and raises `OnLongClick` once the hold passes `longPressDelay`, which then swallows the click; mode 2
 /// raises `OnLongClickInterval` every `interval` seconds while held. `isDisable` greys the subtree and turns its
-/// raycast targets off; `isGray` only greys. Times are game time. Main thread only.
+/// raycast targets (images, else click-catchers, and texts) off; `isGray` only greys. Times are game time. Main thread
+/// only.
 class UIButton : public Engine::Button
 {
 public:
@@ -29,6 +35,8 @@ public:
     using BoolDelegate = Engine::Event<Engine::SceneObject*, bool>;
 
     Engine::Handle<Engine::Text> text;
+    /// The invisible click-catcher of the object, taken at wake-up when there is no target image.
+    Engine::Handle<Velk::UIRect> uiRect;
     bool isAnimation = true;
     bool sound = true;
     std::string soundname = "ui/ui_click";
@@ -57,6 +65,7 @@ public:
     /// The target image's draw type; 0, and a set ignored, without a target image.
     int type() const;
     void SetType(int value);
+    /// The target image's rect transform, else `uiRect`'s.
     Engine::RectTransform* rectTransform() const;
     bool isDisable() const noexcept { return _isDisable; }
     void SetIsDisable(bool value);
