@@ -37,6 +37,10 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
+// The replacement new above takes its memory from malloc; the compiler, inlining the library's own news, cannot
+// see that and would call the free below mismatched.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* memory) noexcept
 {
     std::free(memory);
@@ -46,6 +50,7 @@ void operator delete(void* memory, std::size_t) noexcept
 {
     std::free(memory);
 }
+#pragma GCC diagnostic pop
 
 namespace
 {
