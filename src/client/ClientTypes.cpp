@@ -4,14 +4,21 @@
 #include "client/app/VelkHelper.h"
 #include "client/assets/RTActor.h"
 #include "client/sdk/VelkSDKReceiver.h"
+#include "client/ui/locale/Localizable.h"
+#include "client/ui/locale/LocalizeButton.h"
+#include "client/ui/locale/LocalizeImage.h"
+#include "client/ui/locale/LocalizeText.h"
 #include "client/ui/tween/ArrowTween.h"
 #include "client/ui/tween/Tween.h"
 #include "client/ui/tween/UITween.h"
 #include "client/ui/tween/UpDownTween.h"
+#include "client/ui/views/UIAtlas.h"
 #include "client/ui/views/UIComponentCollection.h"
+#include "client/ui/views/UIFont.h"
 #include "client/ui/views/UIRect.h"
 #include "client/ui/views/UIViewRoot.h"
 #include "client/ui/views/UIViewSettings.h"
+#include "client/ui/views/UIViewStack.h"
 #include "client/ui/widgets/CircleImage.h"
 #include "client/ui/widgets/MultiTapButton.h"
 #include "client/ui/widgets/TiledImage.h"
@@ -80,6 +87,13 @@ void RegisterClientTypes()
         Engine::ComponentTypes::Register<Zorbel::Main>("Zorbel.Main");
         Engine::ComponentTypes::Register<External::VelkSDKReceiver>("Velk.External.VelkSDKReceiver");
         Engine::ComponentTypes::Register<VelkHelper::VelkBehaviour>("VelkHelper.VelkBehaviour");
+        Engine::ComponentTypes::Register<Velk::UIAtlas>("Velk.UIAtlas");
+        Engine::ComponentTypes::Register<Velk::UIFont>("Velk.UIFont");
+        Engine::ComponentTypes::Register<Velk::UIViewStack>("Velk.UIViewStack");
+        Engine::ComponentTypes::Register<Velk::Localizable>("Velk.Localizable");
+        Engine::ComponentTypes::Register<Velk::LocalizeText>("Velk.LocalizeText");
+        Engine::ComponentTypes::Register<Velk::LocalizeImage>("Velk.LocalizeImage");
+        Engine::ComponentTypes::Register<Velk::LocalizeButton>("Velk.LocalizeButton");
         Engine::EnumNames::Register<UIViewRoot::InvisibleMode>(
             {{"SetActive", UIViewRoot::InvisibleMode::SetActive}, {"SetLayer", UIViewRoot::InvisibleMode::SetLayer}});
         Engine::ComponentTypes::Register<UIViewRoot>("UIViewRoot");
