@@ -19,6 +19,24 @@
 #include "client/ui/views/UIViewRoot.h"
 #include "client/ui/views/UIViewSettings.h"
 #include "client/ui/views/UIViewStack.h"
+#include "client/ui/widgets/CircleImage.h"
+#include "client/ui/widgets/MultiTapButton.h"
+#include "client/ui/widgets/TiledImage.h"
+#include "client/ui/widgets/UI3DPos.h"
+#include "client/ui/widgets/UIButton.h"
+#include "client/ui/widgets/UIEventListener.h"
+#include "client/ui/widgets/UIFivePolygon.h"
+#include "client/ui/widgets/UIGradient.h"
+#include "client/ui/widgets/UIGray.h"
+#include "client/ui/widgets/UIGuideAnim.h"
+#include "client/ui/widgets/UIHpbar.h"
+#include "client/ui/widgets/UIModel.h"
+#include "client/ui/widgets/UINewbiesGuide.h"
+#include "client/ui/widgets/UIProgressBar.h"
+#include "client/ui/widgets/UIRectLayout.h"
+#include "client/ui/widgets/UIState.h"
+#include "client/ui/widgets/UVScroller.h"
+#include "client/ui/widgets/VelkEventListener.h"
 #include "render/RenderTypes.h"
 #include "scene/ComponentType.h"
 #include "scene/EnumNames.h"
@@ -27,6 +45,30 @@
 
 namespace Velk
 {
+namespace
+{
+void RegisterWidgetTypes()
+{
+    Engine::ComponentTypes::Register<UIButton>("UIButton");
+    Engine::ComponentTypes::Register<UIGray>("UIGray");
+    Engine::ComponentTypes::Register<MultiTapButton>("MultiTapButton");
+    Engine::ComponentTypes::Register<UIEventListener>("UIEventListener");
+    Engine::ComponentTypes::Register<Velk::VelkEventListener>("Velk.VelkEventListener");
+    Engine::ComponentTypes::Register<Velk::UIGradient>("Velk.UIGradient");
+    Engine::ComponentTypes::Register<UIHpbar>("UIHpbar");
+    Engine::ComponentTypes::Register<UIModel>("UIModel");
+    Engine::ComponentTypes::Register<UIGuideAnim>("UIGuideAnim");
+    Engine::ComponentTypes::Register<UINewbiesGuide>("UINewbiesGuide");
+    Engine::ComponentTypes::Register<UIState>("UIState");
+    Engine::ComponentTypes::Register<Velk::UI3DPos>("Velk.UI3DPos");
+    Engine::ComponentTypes::Register<Velk::UIProgressBar>("Velk.UIProgressBar");
+    Engine::ComponentTypes::Register<UVScroller>("UVScroller");
+    Engine::ComponentTypes::Register<Velk::UIFivePolygon>("UIFivePolygon");
+    Engine::ComponentTypes::Register<Velk::CircleImage>("CircleImage");
+    Engine::ComponentTypes::Register<Velk::TiledImage>("TiledImage");
+    Engine::ComponentTypes::Register<Velk::UIRectLayout>("UIRectLayout");
+}
+} // namespace
 
 void RegisterClientTypes()
 {
@@ -58,6 +100,7 @@ void RegisterClientTypes()
         Engine::ComponentTypes::Register<UIViewSettings>("UIViewSettings");
         Engine::ComponentTypes::Register<UIComponentCollection>("UIComponentCollection");
         Engine::ComponentTypes::Register<UIRect>("UIRect");
+        RegisterWidgetTypes();
         return true;
     }();
     (void)registered;

@@ -47,4 +47,18 @@ void BindUIContext(Engine::Lua::State& state);
 void BindUIScriptableView(Engine::Lua::State& state);
 void BindUIStyle(Engine::Lua::State& state);
 void BindUIViewRoot(Engine::Lua::State& state);
+void BindUIState(Engine::Lua::State& state);
+void BindUI3DPos(Engine::Lua::State& state);
+void BindUIProgressBar(Engine::Lua::State& state);
+void BindUVScroller(Engine::Lua::State& state);
+void BindUIButton(Engine::Lua::State& state);
+void BindUIEventListener(Engine::Lua::State& state);
+void BindUIGradient(Engine::Lua::State& state);
+void BindUIGray(Engine::Lua::State& state);
+void BindUIHpbar(Engine::Lua::State& state);
+void BindUIModel(Engine::Lua::State& state);
+void BindModel(Engine::Lua::State& state);
+void BindVelkEventListener(Engine::Lua::State& state);
+void BindUIGuideAnim(Engine::Lua::State& state);
+void BindUINewbiesGuide(Engine::Lua::State& state);
 } // namespace Velk::Bindings
