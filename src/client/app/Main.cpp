@@ -1,12 +1,17 @@
 #include "client/app/Main.h"
 
 #include "base/Services.h"
+#include "client/app/Attribution.h"
+#include "client/app/EditionChoice.h"
 #include "client/app/Global.h"
 #include "client/script_host/LuaNative.h"
 #include "client/script_host/VelkLua.h"
+#include "client/sdk/NotificationManager.h"
 #include "client/sdk/SDKManager.h"
 #include "client/sdk/VelkSDK.h"
 #include "client/sdk/VelkSDKUtil.h"
+#include "client/utilities/ResolutionManager.h"
+#include "device/Screen.h"
 #include "scene/Application.h"
 #include "scene/Input.h"
 #include "ui/EventSystem.h"
@@ -55,6 +60,12 @@ std::string PackageName()
         return Velk::External::VelkSDKUtil::GetPackageName();
     return Engine::Application::identifier();
 }
+
+/// The SDK's own exit confirmation; a confirmed exit comes back as the reply "OnApplicationExit".
+void ShowExitDialog()
+{
+    Velk::External::VelkSDK::Android::Exit("退出游戏", "您确定退出游戏吗？", "确定", "取消");
+}
 } // namespace
 
 void Main::Start()
@@ -63,6 +74,8 @@ void Main::Start()
     Engine::Service<EntryState>().startFailed = true;
     // The UI hears the pointer only through an event system; a first scene without one gets it here.
     Engine::EventSystem::Ensure();
+    NotificationManager::Instance()->Init();
+    Engine::Screen::SetSleepTimeout(Engine::Screen::NeverSleep);
     Velk::VelkLua::AddPackagePath("Scripts_Lua");
     Velk::LuaNative::InitKey(kScriptKeyKind, Global::ResKey());
     Velk::VelkLua::Run("GameMain", {}, {}, Engine::Callback<void()>(&LuaMainPreRunCallback),
@@ -78,6 +91,12 @@ bool Main::StartFailed()
 
 void Main::Update()
 {
+    ResolutionManager& resolution = *ResolutionManager::instance();
+    if (resolution.needQuit)
+    {
+        resolution.needQuit = false;
+        ShowExitDialog();
+    }
     if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape))
         EscapeHandler();
     if (Engine::Input::GetKeyDown(Engine::KeyCode::F12))
@@ -124,6 +143,7 @@ void Main::LuaMainPostRunCallback()
 void Main::SetLocationeParm(const std::string& location)
 {
     Velk::VelkLua::G()->Set("TKLocation", location);
+    Attribution::Start(EditionChoice::AttributionAppId(location, PackageName()));
 }
 
 void Main::EscapeHandler()

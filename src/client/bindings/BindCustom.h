@@ -35,4 +35,6 @@ void BindResourceLocation(Engine::Lua::State& state);
 void BindAssetsFileAsync(Engine::Lua::State& state);
 void BindSceneObjectPool(Engine::Lua::State& state);
 void BindSceneHelper(Engine::Lua::State& state);
+void BindResolutionManager(Engine::Lua::State& state);
+void BindNotificationManager(Engine::Lua::State& state);
 } // namespace Velk::Bindings
