@@ -241,6 +241,11 @@ TEST_F(ResolutionTest, ScriptsUseTheSharedInstanceAndMakeTheirOwn)
     EXPECT_NEAR(std::stof(Eval("corners:getItem(1)")), 150.0f / aspect, 1e-3f);
     EXPECT_EQ(Eval("corners:getItem(2) .. ' ' .. corners:getItem(3)"), "-50.0 50.0");
     EXPECT_EQ(Eval("ResolutionManager.instance == mine"), "false");
+    EXPECT_EQ(Eval("mine.renderType .. ' ' .. mine.protoWidth"), "2 2400");
+    EXPECT_NE(ErrorOf("return mine.isInit"), "<no error>");
+    Lua("ResolutionManager.instance = mine");
+    EXPECT_EQ(ResolutionManager::instance()->renderType, 2);
+    EXPECT_EQ(Eval("ResolutionManager.instance == mine"), "true");
     EXPECT_NE(ErrorOf("ResolutionManager.instance.orgWidth = 3"), "<no error>");
 }
 
