@@ -6,6 +6,7 @@
 #include "client/sdk/VelkSDK.h"
 #include "client/sdk/VelkSDKReceiver.h"
 #include "client/utilities/ResolutionManager.h"
+#include "device/Preferences.h"
 #include "device/Screen.h"
 #include "scene/Application.h"
 #include "scene/SceneObject.h"
@@ -32,6 +33,8 @@ protected:
         )lua");
     }
     std::string Calls() { return Eval("table.concat(calls, ', ')"); }
+    // Written while the data folder still exists.
+    void TearDown() override { Engine::Preferences::Save(); }
 };
 
 TEST_F(StartUpTest, TheEntryMakesOneNotificationObjectAndKeepsTheScreenAwake)
@@ -78,6 +81,12 @@ TEST_F(StartUpTest, AQuitRequestIsTakenOnceInTheNextFrame)
     Frame();
     EXPECT_FALSE(ResolutionManager::instance()->needQuit);
     EXPECT_EQ(Eval("tostring(ResolutionManager.instance.needQuit)"), "false");
+    // With no shared manager there is no request to hear.
+    Lua("ResolutionManager.instance = nil");
+    Frame();
+    Lua("local r = ResolutionManager() r:SetResolution() ResolutionManager.instance = r r.needQuit = true");
+    Frame();
+    EXPECT_FALSE(ResolutionManager::instance()->needQuit);
 }
 
 TEST_F(StartUpTest, UnhandledRepliesHandTheirWholeJsonToTheScripts)

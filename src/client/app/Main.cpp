@@ -91,10 +91,10 @@ bool Main::StartFailed()
 
 void Main::Update()
 {
-    ResolutionManager& resolution = *ResolutionManager::instance();
-    if (resolution.needQuit)
+    // Scripts may have replaced the shared manager, or emptied it.
+    if (ResolutionManager* resolution = ResolutionManager::instance().get(); resolution && resolution->needQuit)
     {
-        resolution.needQuit = false;
+        resolution->needQuit = false;
         ShowExitDialog();
     }
     if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape))

@@ -95,15 +95,15 @@ void ResolutionManager::autoResolution()
 
 void ResolutionManager::screenPhySize()
 {
-    const ResolutionManager& shared = *instance();
+    const ResolutionManager* shared = instance().get();
     const float dpi = Engine::Screen::dpi();
-    if (!(dpi > 0.0f) || !std::isfinite(dpi))
+    if (!shared || !(dpi > 0.0f) || !std::isfinite(dpi))
     {
         phySize = 0.0f;
         return;
     }
-    const float across = static_cast<float>(shared.protoWidth) / dpi;
-    const float down = static_cast<float>(shared.protoHeight) / dpi;
+    const float across = static_cast<float>(shared->protoWidth) / dpi;
+    const float down = static_cast<float>(shared->protoHeight) / dpi;
     phySize = std::sqrt(across * across + down * down);
 }
 

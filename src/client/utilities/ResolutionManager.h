@@ -25,7 +25,8 @@ class ResolutionManager
 public:
     ResolutionManager();
 
-    /// The shared instance, made at first use; scripts may replace it.
+    /// The shared instance, made at first use; scripts may replace it, also with nil, which leaves the diagonal 0
+    /// and the quit request unheard until they set one again.
     static const Engine::Ref<ResolutionManager>& instance();
     static void SetInstance(Engine::Ref<ResolutionManager> manager);
 
