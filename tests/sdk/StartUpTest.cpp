@@ -9,7 +9,9 @@
 #include "device/Preferences.h"
 #include "device/Screen.h"
 #include "scene/Application.h"
+#include "scene/Scene.h"
 #include "scene/SceneObject.h"
+#include "scene/World.h"
 
 #include <fstream>
 #include <set>
@@ -50,6 +52,15 @@ TEST_F(StartUpTest, TheEntryMakesOneNotificationObjectAndKeepsTheScreenAwake)
     EXPECT_EQ(NotificationManager::Instance(), made);
     EXPECT_EQ(Eval("tostring(NotificationManager.Instance.init)"), "true");
     EXPECT_EQ(Eval("NotificationManager.Instance == NotificationManager.Instance"), "true");
+}
+
+TEST_F(StartUpTest, PersistentObjectsComeInTheOrderOfTheStartUpSteps)
+{
+    BootEntry();
+    std::string names;
+    for (const Engine::SceneObject* root : Engine::World::Current().keptScene().GetRootObjects())
+        names += (names.empty() ? "" : ", ") + root->name();
+    EXPECT_EQ(names, "NotificationManager, __VELK__, __LuaBinding__, VelkSDK");
 }
 
 TEST_F(StartUpTest, PauseAndResumeReachTheScriptsNotificationHandlers)
