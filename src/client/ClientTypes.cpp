@@ -9,8 +9,13 @@
 #include "client/ui/tween/Tween.h"
 #include "client/ui/tween/UITween.h"
 #include "client/ui/tween/UpDownTween.h"
+#include "client/ui/views/UIComponentCollection.h"
+#include "client/ui/views/UIRect.h"
+#include "client/ui/views/UIViewRoot.h"
+#include "client/ui/views/UIViewSettings.h"
 #include "render/RenderTypes.h"
 #include "scene/ComponentType.h"
+#include "scene/EnumNames.h"
 #include "tween/TweenTypes.h"
 #include "ui/UiTypes.h"
 
@@ -35,6 +40,12 @@ void RegisterClientTypes()
         Engine::ComponentTypes::Register<NotificationManager>("NotificationManager");
         Engine::ComponentTypes::Register<External::VelkSDKReceiver>("Velk.External.VelkSDKReceiver");
         Engine::ComponentTypes::Register<VelkHelper::VelkBehaviour>("VelkHelper.VelkBehaviour");
+        Engine::EnumNames::Register<UIViewRoot::InvisibleMode>(
+            {{"SetActive", UIViewRoot::InvisibleMode::SetActive}, {"SetLayer", UIViewRoot::InvisibleMode::SetLayer}});
+        Engine::ComponentTypes::Register<UIViewRoot>("UIViewRoot");
+        Engine::ComponentTypes::Register<UIViewSettings>("UIViewSettings");
+        Engine::ComponentTypes::Register<UIComponentCollection>("UIComponentCollection");
+        Engine::ComponentTypes::Register<UIRect>("UIRect");
         return true;
     }();
     (void)registered;

@@ -10,11 +10,14 @@
 #include "client/sdk/SDKManager.h"
 #include "client/sdk/VelkSDK.h"
 #include "client/sdk/VelkSDKUtil.h"
+#include "client/ui/views/UIViewRoot.h"
 #include "client/utilities/ResolutionManager.h"
 #include "device/Screen.h"
 #include "scene/Application.h"
 #include "scene/Input.h"
 #include "ui/EventSystem.h"
+
+#include <cmath>
 
 namespace Zorbel
 {
@@ -67,6 +70,16 @@ void ShowExitDialog()
     Velk::External::VelkSDK::Android::Exit("退出游戏", "您确定退出游戏吗？", "确定", "取消");
 }
 } // namespace
+
+void Main::Awake()
+{
+    constexpr float kWidescreen = 1.7777778f;
+    const float ratio = static_cast<float>(Engine::Screen::width()) / static_cast<float>(Engine::Screen::height());
+    if (ratio > kWidescreen)
+        Velk::UIViewRoot::SetAdaptationSize(std::ceil(ratio / kWidescreen * 100.0f) / 100.0f);
+    else
+        Velk::UIViewRoot::SetAdaptationSize(Velk::UIViewRoot::adaptationSize() + 0.02f);
+}
 
 void Main::Start()
 {

@@ -7,7 +7,8 @@
 namespace Zorbel
 {
 
-/// The entry component of the first scene. Its start boots the client: an event system is made when the scene has
+/// The entry component of the first scene. When it wakes it sets the views' adaptation factor from the screen's
+/// shape. Its start boots the client: an event system is made when the scene has
 /// none, so that the UI hears the pointer; the notification object is found or made, the screen kept awake, the
 /// script key handed to the native library, and the main module "GameMain" runs between a pre-run step that
 /// publishes the start-up globals, chooses the language and starts the attribution SDK, and a post-run step that
@@ -18,6 +19,8 @@ class Main : public Engine::Component
 {
 public:
     Engine::Steps PerFrameSteps() const override { return Engine::Steps::Update; }
+    /// Widens the views' adaptation factor on screens wider than 16:9.
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnApplicationQuit() override;

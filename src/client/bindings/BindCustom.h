@@ -37,4 +37,8 @@ void BindSceneObjectPool(Engine::Lua::State& state);
 void BindSceneHelper(Engine::Lua::State& state);
 void BindResolutionManager(Engine::Lua::State& state);
 void BindNotificationManager(Engine::Lua::State& state);
+void BindUIContext(Engine::Lua::State& state);
+void BindUIScriptableView(Engine::Lua::State& state);
+void BindUIStyle(Engine::Lua::State& state);
+void BindUIViewRoot(Engine::Lua::State& state);
 } // namespace Velk::Bindings

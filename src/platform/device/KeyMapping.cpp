@@ -44,6 +44,10 @@ KeyCode KeyFromSystem(std::int32_t systemKey)
         return KeyCode::RightArrow;
     case SDLK_LEFT:
         return KeyCode::LeftArrow;
+    case SDLK_HOME:
+        return KeyCode::Home;
+    case SDLK_END:
+        return KeyCode::End;
     case SDLK_LSHIFT:
         return KeyCode::LeftShift;
     case SDLK_RSHIFT:

@@ -1,6 +1,7 @@
 #include "device/Window.h"
 
 #include "base/Log.h"
+#include "device/TextInput.h"
 
 #include <SDL.h>
 #include <cstdlib>
@@ -90,7 +91,8 @@ void Window::Open(const Settings& settings)
     }
     m_Id = SDL_GetWindowID(m_Window);
     m_Size = {settings.width, settings.height};
-    SDL_StartTextInput();
+    // Text input is on only while a text field has the focus: on a phone it is the on-screen keyboard.
+    TextInput::Apply();
 }
 
 bool Window::MakeContextCurrent()

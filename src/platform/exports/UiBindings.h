@@ -17,5 +17,6 @@ void BindUiEvents(Lua::State& state);
 void BindUiControls(Lua::State& state);
 void BindUiLayout(Lua::State& state);
 void BindUiEffects(Lua::State& state);
+void BindUiInput(Lua::State& state);
 
 } // namespace Engine::Exports

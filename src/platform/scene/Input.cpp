@@ -49,6 +49,8 @@ KeyCode KeyFromName(std::string_view name)
         {"DownArrow", KeyCode::DownArrow},
         {"RightArrow", KeyCode::RightArrow},
         {"LeftArrow", KeyCode::LeftArrow},
+        {"Home", KeyCode::Home},
+        {"End", KeyCode::End},
         {"LeftShift", KeyCode::LeftShift},
         {"RightShift", KeyCode::RightShift},
         {"LeftControl", KeyCode::LeftControl},

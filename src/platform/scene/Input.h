@@ -56,6 +56,8 @@ enum class KeyCode : std::uint16_t
     DownArrow,
     RightArrow,
     LeftArrow,
+    Home = 278,
+    End = 279,
     F1 = 282,
     F2,
     F3,

@@ -8,11 +8,15 @@
 #include "ui/CanvasGroup.h"
 #include "ui/CanvasScaler.h"
 #include "ui/ContentSizeFitter.h"
+#include "ui/Dropdown.h"
+#include "ui/DropdownItem.h"
 #include "ui/EventSystem.h"
 #include "ui/EventTrigger.h"
 #include "ui/GraphicRaycaster.h"
 #include "ui/HorizontalLayoutGroup.h"
 #include "ui/Image.h"
+#include "ui/InputField.h"
+#include "ui/InputFieldCaret.h"
 #include "ui/LayoutElement.h"
 #include "ui/Mask.h"
 #include "ui/Outline.h"
@@ -30,6 +34,33 @@ namespace Engine
 {
 namespace
 {
+void RegisterInputEnums()
+{
+    using Field = InputField;
+    EnumNames::Register<Field::ContentType>({{"Standard", Field::ContentType::Standard},
+                                             {"Autocorrected", Field::ContentType::Autocorrected},
+                                             {"IntegerNumber", Field::ContentType::IntegerNumber},
+                                             {"DecimalNumber", Field::ContentType::DecimalNumber},
+                                             {"Alphanumeric", Field::ContentType::Alphanumeric},
+                                             {"Name", Field::ContentType::Name},
+                                             {"EmailAddress", Field::ContentType::EmailAddress},
+                                             {"Password", Field::ContentType::Password},
+                                             {"Pin", Field::ContentType::Pin},
+                                             {"Custom", Field::ContentType::Custom}});
+    EnumNames::Register<Field::LineType>({{"SingleLine", Field::LineType::SingleLine},
+                                          {"MultiLineSubmit", Field::LineType::MultiLineSubmit},
+                                          {"MultiLineNewline", Field::LineType::MultiLineNewline}});
+    EnumNames::Register<Field::InputType>({{"Standard", Field::InputType::Standard},
+                                           {"AutoCorrect", Field::InputType::AutoCorrect},
+                                           {"Password", Field::InputType::Password}});
+    EnumNames::Register<Field::CharacterValidation>({{"None", Field::CharacterValidation::None},
+                                                     {"Integer", Field::CharacterValidation::Integer},
+                                                     {"Decimal", Field::CharacterValidation::Decimal},
+                                                     {"Alphanumeric", Field::CharacterValidation::Alphanumeric},
+                                                     {"Name", Field::CharacterValidation::Name},
+                                                     {"EmailAddress", Field::CharacterValidation::EmailAddress}});
+}
+
 void RegisterControlEnums()
 {
     EnumNames::Register<Selectable::Transition>({{"None", Selectable::Transition::None},
@@ -50,6 +81,7 @@ void RegisterControlEnums()
                                                {"RightToLeft", Scrollbar::Direction::RightToLeft},
                                                {"BottomToTop", Scrollbar::Direction::BottomToTop},
                                                {"TopToBottom", Scrollbar::Direction::TopToBottom}});
+    RegisterInputEnums();
     EnumNames::Register<GraphicRaycaster::BlockingObjects>({{"None", GraphicRaycaster::BlockingObjects::None}});
 }
 
@@ -122,6 +154,10 @@ void RegisterComponents()
     ComponentTypes::Register<Shadow>("Shadow");
     ComponentTypes::Register<Outline>("Outline");
     ComponentTypes::Register<PositionAsUV1>("PositionAsUV1");
+    ComponentTypes::Register<Dropdown>("Dropdown");
+    ComponentTypes::Register<DropdownItem>("DropdownItem");
+    ComponentTypes::Register<InputField>("InputField");
+    ComponentTypes::Register<InputFieldCaret>("InputFieldCaret");
 }
 } // namespace
 
