@@ -20,6 +20,10 @@ namespace
 std::atomic<long> g_Allocations{0};
 } // namespace
 
+// The replaced global allocation functions count every allocation; GCC takes the free in the replaced delete
+// for a mismatch with the new that it pairs with.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size)
 {
     g_Allocations.fetch_add(1, std::memory_order_relaxed);
@@ -37,6 +41,7 @@ void operator delete(void* memory, std::size_t) noexcept
 {
     std::free(memory);
 }
+#pragma GCC diagnostic pop
 
 namespace
 {

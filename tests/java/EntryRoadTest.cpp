@@ -1,5 +1,6 @@
 #include "JavaFixture.h"
 #include "client/ClientFixture.h"
+#include "client/ui/locale/Locale.h"
 #include "client/utilities/ResolutionManager.h"
 #include "content/Resources.h"
 #include "scene/Application.h"
@@ -85,10 +86,14 @@ TEST_F(EntryRoadTest, AQuitRequestShowsTheExitDialogOnceAndTheConfirmationEndsTh
             };
         });
     TakeJavaCalls();
+    // The dialog speaks the current language; a text without a translation stays as it is.
+    Velk::Locale::Set(
+        *Velk::Locale::language(),
+        Velk::Locale::TextTable{{"退出游戏", "Quit"}, {"您确定退出游戏吗？", "Quit the game?"}, {"确定", "Yes"}});
     Lua("local r = ResolutionManager.instance r.needQuit = true r.needQuit = true");
     Frame();
     EXPECT_FALSE(ResolutionManager::instance()->needQuit);
-    EXPECT_EQ(TakeJavaCalls(), "Exit(\"退出游戏\", \"您确定退出游戏吗？\", \"确定\", \"取消\", false)");
+    EXPECT_EQ(TakeJavaCalls(), "Exit(\"Quit\", \"Quit the game?\", \"Yes\", \"取消\", false)");
     // The development SDK confirms at once.
     AwaitJavaMessages(player);
     EXPECT_EQ(Calls(), "OnApplicationQuit");

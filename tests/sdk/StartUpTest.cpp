@@ -1,11 +1,14 @@
 #include "client/ClientFixture.h"
 #include "client/app/EditionChoice.h"
+#include "client/app/Main.h"
 #include "client/script_host/LuaNative.h"
 #include "client/script_host/VelkLua.h"
 #include "client/sdk/NotificationManager.h"
 #include "client/sdk/VelkSDK.h"
 #include "client/sdk/VelkSDKReceiver.h"
+#include "client/ui/locale/Locale.h"
 #include "client/utilities/ResolutionManager.h"
+#include "device/DeviceProfile.h"
 #include "device/Preferences.h"
 #include "device/Screen.h"
 #include "scene/Application.h"
@@ -133,6 +136,45 @@ TEST_F(StartUpTest, TheAssetManagerPointsTheNativeLibraryAtThePackage)
     ASSERT_TRUE(bytes);
     EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "inside");
     Velk::LuaNative::SetAssetManager(nullptr);
+}
+
+TEST_F(StartUpTest, TheEntryStartsInTheLanguageThatSuitsTheEdition)
+{
+    struct Case
+    {
+        const char* location;
+        const char* package;
+        const char* stored;
+        const char* device;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"th-en", "com.velk.test", "zh-tw", "Thai", "th"},
+        {"world", "com.velk.test", "zh-tw", "Thai", "zh-tw"},
+        {"kr", "com.velk.test", "en", "English", "ko"},
+        {"world", "com.velk.test", nullptr, "German", "de"},
+        {"world", "com.velk.test", "vi", "ChineseTraditional", "zh-tw"},
+        {"cn", "com.velk.test", nullptr, "German", "en"},
+        {"world", "com.velk.game.id", "en", "English", "id"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.location) + " " + c.package + " " + (c.stored ? c.stored : "-"));
+        // Each case starts one more entry: the later runs repeat the pre-run step in the same script state.
+        Engine::Application::SetPackageFacts(c.package, "1.0", {{"Tarnak.location", c.location}});
+        Engine::DeviceProfile profile;
+        profile.systemLanguage = c.device;
+        Engine::DeviceProfile::Set(profile);
+        if (c.stored)
+            Engine::Preferences::SetString("UILang", c.stored);
+        else
+            Engine::Preferences::DeleteKey("UILang");
+        Engine::SceneObject::Create("Main").AddComponent<Zorbel::Main>();
+        Frame();
+        EXPECT_EQ(Velk::Locale::language().value_or("<none>"), c.chosen);
+        EXPECT_EQ(Engine::Preferences::GetString("UILang"), c.chosen);
+        EXPECT_EQ(Eval("TKLocation"), c.location);
+    }
 }
 
 TEST_F(StartUpTest, TheEditionDecidesTheLanguage)

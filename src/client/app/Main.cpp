@@ -10,8 +10,10 @@
 #include "client/sdk/SDKManager.h"
 #include "client/sdk/VelkSDK.h"
 #include "client/sdk/VelkSDKUtil.h"
+#include "client/ui/locale/Locale.h"
 #include "client/ui/views/UIViewRoot.h"
 #include "client/utilities/ResolutionManager.h"
+#include "device/Preferences.h"
 #include "device/Screen.h"
 #include "scene/Application.h"
 #include "scene/Input.h"
@@ -67,7 +69,9 @@ std::string PackageName()
 /// The SDK's own exit confirmation; a confirmed exit comes back as the reply "OnApplicationExit".
 void ShowExitDialog()
 {
-    Velk::External::VelkSDK::Android::Exit("退出游戏", "您确定退出游戏吗？", "确定", "取消");
+    using Velk::Locale;
+    Velk::External::VelkSDK::Android::Exit(Locale::GetText("退出游戏"), Locale::GetText("您确定退出游戏吗？"),
+                                           Locale::GetText("确定"), Locale::GetText("取消"));
 }
 } // namespace
 
@@ -156,7 +160,12 @@ void Main::LuaMainPostRunCallback()
 void Main::SetLocationeParm(const std::string& location)
 {
     Velk::VelkLua::G()->Set("TKLocation", location);
-    Attribution::Start(EditionChoice::AttributionAppId(location, PackageName()));
+    const EditionChoice::Languages languages{&Velk::Locale::IsCurLocationLanguage, &Velk::Locale::GetSystemLanguage};
+    Velk::Locale::SetLanguage(EditionChoice::Language(location, Engine::Preferences::GetString("UILang"), languages));
+    const std::string package = PackageName();
+    if (EditionChoice::SpeaksIndonesian(package))
+        Velk::Locale::SetLanguage(std::string("id"));
+    Attribution::Start(EditionChoice::AttributionAppId(location, package));
 }
 
 void Main::EscapeHandler()
