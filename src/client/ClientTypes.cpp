@@ -3,6 +3,7 @@
 #include "client/app/Main.h"
 #include "client/app/VelkHelper.h"
 #include "client/assets/RTActor.h"
+#include "client/sdk/NotificationManager.h"
 #include "client/sdk/VelkSDKReceiver.h"
 #include "client/ui/locale/Localizable.h"
 #include "client/ui/locale/LocalizeButton.h"
@@ -85,6 +86,7 @@ void RegisterClientTypes()
         Engine::ComponentTypes::Register<Velk::UITweenViewSet>("Velk.UITweenViewSet");
         Engine::ComponentTypes::Register<Velk::UITweenCellSet>("Velk.UITweenCellSet");
         Engine::ComponentTypes::Register<Zorbel::Main>("Zorbel.Main");
+        Engine::ComponentTypes::Register<NotificationManager>("NotificationManager");
         Engine::ComponentTypes::Register<External::VelkSDKReceiver>("Velk.External.VelkSDKReceiver");
         Engine::ComponentTypes::Register<VelkHelper::VelkBehaviour>("VelkHelper.VelkBehaviour");
         Engine::ComponentTypes::Register<Velk::UIAtlas>("Velk.UIAtlas");

@@ -1,9 +1,9 @@
 #include "client/app/VelkHelper.h"
-#include "client/ui/views/UIViewRoot.h"
 
 #include "base/Log.h"
 #include "base/Services.h"
 #include "client/core/Scheduler.h"
+#include "client/ui/views/UIViewRoot.h"
 #include "content/Resources.h"
 #include "render/Material.h"
 #include "scene/Application.h"

@@ -49,6 +49,8 @@ std::vector<Engine::Lua::RegistrationLists::Action> BindCustom::GetBindList()
             &BindVelkHelper,
             &BindTimeHelper,
             &BindUVScroller,
+            &BindResolutionManager,
+            &BindNotificationManager,
             &BindUIGuideAnim,
             &BindUINewbiesGuide};
 }

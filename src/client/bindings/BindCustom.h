@@ -35,6 +35,8 @@ void BindResourceLocation(Engine::Lua::State& state);
 void BindAssetsFileAsync(Engine::Lua::State& state);
 void BindSceneObjectPool(Engine::Lua::State& state);
 void BindSceneHelper(Engine::Lua::State& state);
+void BindResolutionManager(Engine::Lua::State& state);
+void BindNotificationManager(Engine::Lua::State& state);
 void BindLanguageLocation(Engine::Lua::State& state);
 void BindLanguage(Engine::Lua::State& state);
 void BindLocale(Engine::Lua::State& state);
