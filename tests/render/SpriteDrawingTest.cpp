@@ -1,6 +1,6 @@
-#include "support/RenderFixture.h"
 #include "render/Material.h"
 #include "render/RenderTexture.h"
+#include "support/RenderFixture.h"
 
 namespace
 {
@@ -71,6 +71,25 @@ TEST_F(SpriteDrawing, SlicedSpriteKeepsItsBordersAndStretchesTheMiddle)
     EXPECT_EQ(AtWorld(3.5f, 0), kRed) << "the border stays one unit wide";
     EXPECT_EQ(AtWorld(0, 1.5f), kRed);
     EXPECT_EQ(AtWorld(4.2f, 0), kBlack);
+}
+
+TEST_F(SpriteDrawing, APictureFileCarriesTheBordersOfItsSlicedSprite)
+{
+    AddCamera();
+    const auto framed = Engine::Resources::Load<Engine::Sprite>("Images/framed");
+    ASSERT_NE(framed, nullptr);
+    EXPECT_EQ(framed->border(), glm::vec4(1, 1, 1, 1));
+    EXPECT_EQ(Engine::Resources::Load<Engine::Sprite>("Images/quad")->border(), glm::vec4(0)) << "no entry, no border";
+    framed->texture()->filterMode = Engine::FilterMode::Point;
+    auto& object = Engine::SceneObject::Create("Panel");
+    auto& sprite = object.AddComponent<Engine::SpriteRenderer>();
+    sprite.sprite =
+        std::make_shared<Engine::Sprite>(framed->texture(), framed->rect(), glm::vec2(0.5f), 1.0f, framed->border());
+    sprite.drawMode = SpriteDrawMode::Sliced;
+    sprite.size = {8, 4};
+    Draw();
+    EXPECT_EQ(AtWorld(2.9f, 0), kGreen);
+    EXPECT_EQ(AtWorld(3.5f, 0), kRed);
 }
 
 TEST_F(SpriteDrawing, FilledSpriteShowsItsFillFromItsOrigin)

@@ -100,3 +100,61 @@ TEST_F(Hierarchy, ARectTransformFollowsItsAnchorsInsideItsParent)
     EXPECT_EQ(panel.rectTransform(), &inner);
     EXPECT_EQ(&panel.transform(), &inner);
 }
+
+TEST_F(Hierarchy, ARectTransformMovedWithItsLocalPlacementKeepsItsAnchoringInTheNewParent)
+{
+    SceneObject& small = SceneObject::Create("Small");
+    small.UseRectTransform().SetSizeDelta({100, 100});
+    SceneObject& large = SceneObject::Create("Large");
+    large.UseRectTransform().SetSizeDelta({400, 200});
+    SceneObject& panel = SceneObject::Create("Panel", &small.transform());
+    auto& rect = panel.UseRectTransform();
+    rect.SetAnchorMin({1, 1});
+    rect.SetAnchorMax({1, 1});
+    rect.SetAnchoredPosition({-10, -10});
+    SceneObject& fill = SceneObject::Create("Fill", &rect);
+    auto& stretched = fill.UseRectTransform();
+    stretched.SetAnchorMin({0, 0});
+    stretched.SetAnchorMax({1, 1});
+    stretched.SetSizeDelta({0, 0});
+
+    rect.SetParent(&large.transform(), false);
+    EXPECT_EQ(rect.anchoredPosition(), glm::vec2(-10, -10));
+    ExpectNear(rect.localPosition(), {190, 90, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetAnchorMin({0, 1});
+    EXPECT_FLOAT_EQ(stretched.rect().width, 500) << "a child stretched over the panel follows its new width";
+
+    const glm::vec3 world = rect.position();
+    rect.SetParent(&small.transform(), true);
+    ExpectNear(rect.position(), world);
+}
+
+/// Makes a child of its own object while that object is being destroyed.
+class MakesChildOnDestroy : public Engine::Component
+{
+public:
+    std::string failure;
+    void OnDestroy() override
+    {
+        try
+        {
+            SceneObject::Create("Late", &transform());
+        }
+        catch (const Engine::InvalidOperationFailure& caught)
+        {
+            failure = caught.what();
+        }
+    }
+};
+
+TEST_F(Hierarchy, NothingIsMadeUnderAnObjectThatIsBeingDestroyed)
+{
+    SceneObject& doomed = SceneObject::Create("Doomed");
+    auto& maker = doomed.AddComponent<MakesChildOnDestroy>();
+    doomed.DestroyImmediate();
+    // The component's memory lasts until the end of the frame.
+    EXPECT_NE(maker.failure.find("being destroyed ('Doomed')"), std::string::npos) << maker.failure;
+    Frames(2);
+    EXPECT_EQ(SceneObject::Find("Late"), nullptr);
+}

@@ -1,15 +1,25 @@
 #include "client/app/Main.h"
 
 #include "base/Services.h"
+#include "client/app/Attribution.h"
+#include "client/app/EditionChoice.h"
 #include "client/app/Global.h"
 #include "client/script_host/LuaNative.h"
 #include "client/script_host/VelkLua.h"
+#include "client/sdk/NotificationManager.h"
 #include "client/sdk/SDKManager.h"
 #include "client/sdk/VelkSDK.h"
 #include "client/sdk/VelkSDKUtil.h"
+#include "client/ui/locale/Locale.h"
+#include "client/ui/views/UIViewRoot.h"
+#include "client/utilities/ResolutionManager.h"
+#include "device/Preferences.h"
+#include "device/Screen.h"
 #include "scene/Application.h"
 #include "scene/Input.h"
 #include "ui/EventSystem.h"
+
+#include <cmath>
 
 namespace Zorbel
 {
@@ -55,7 +65,25 @@ std::string PackageName()
         return Velk::External::VelkSDKUtil::GetPackageName();
     return Engine::Application::identifier();
 }
+
+/// The SDK's own exit confirmation; a confirmed exit comes back as the reply "OnApplicationExit".
+void ShowExitDialog()
+{
+    using Velk::Locale;
+    Velk::External::VelkSDK::Android::Exit(Locale::GetText("退出游戏"), Locale::GetText("您确定退出游戏吗？"),
+                                           Locale::GetText("确定"), Locale::GetText("取消"));
+}
 } // namespace
+
+void Main::Awake()
+{
+    constexpr float kWidescreen = 1.7777778f;
+    const float ratio = static_cast<float>(Engine::Screen::width()) / static_cast<float>(Engine::Screen::height());
+    if (ratio > kWidescreen)
+        Velk::UIViewRoot::SetAdaptationSize(std::ceil(ratio / kWidescreen * 100.0f) / 100.0f);
+    else
+        Velk::UIViewRoot::SetAdaptationSize(Velk::UIViewRoot::adaptationSize() + 0.02f);
+}
 
 void Main::Start()
 {
@@ -63,6 +91,8 @@ void Main::Start()
     Engine::Service<EntryState>().startFailed = true;
     // The UI hears the pointer only through an event system; a first scene without one gets it here.
     Engine::EventSystem::Ensure();
+    NotificationManager::Instance()->Init();
+    Engine::Screen::SetSleepTimeout(Engine::Screen::NeverSleep);
     Velk::VelkLua::AddPackagePath("Scripts_Lua");
     Velk::LuaNative::InitKey(kScriptKeyKind, Global::ResKey());
     Velk::VelkLua::Run("GameMain", {}, {}, Engine::Callback<void()>(&LuaMainPreRunCallback),
@@ -78,6 +108,12 @@ bool Main::StartFailed()
 
 void Main::Update()
 {
+    // Scripts may have replaced the shared manager, or emptied it.
+    if (ResolutionManager* resolution = ResolutionManager::instance().get(); resolution && resolution->needQuit)
+    {
+        resolution->needQuit = false;
+        ShowExitDialog();
+    }
     if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape))
         EscapeHandler();
     if (Engine::Input::GetKeyDown(Engine::KeyCode::F12))
@@ -124,6 +160,12 @@ void Main::LuaMainPostRunCallback()
 void Main::SetLocationeParm(const std::string& location)
 {
     Velk::VelkLua::G()->Set("TKLocation", location);
+    const EditionChoice::Languages languages{&Velk::Locale::IsCurLocationLanguage, &Velk::Locale::GetSystemLanguage};
+    Velk::Locale::SetLanguage(EditionChoice::Language(location, Engine::Preferences::GetString("UILang"), languages));
+    const std::string package = PackageName();
+    if (EditionChoice::SpeaksIndonesian(package))
+        Velk::Locale::SetLanguage(std::string("id"));
+    Attribution::Start(EditionChoice::AttributionAppId(location, package));
 }
 
 void Main::EscapeHandler()

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/Services.h"
 #include "client/core/Scheduler.h"
+#include "client/ui/views/UIViewRoot.h"
 #include "content/Resources.h"
 #include "render/Material.h"
 #include "scene/Application.h"
@@ -293,8 +294,8 @@ void VelkHelper::VelkBehaviour::Update()
 {
     if (!Engine::Input::GetKeyUp(Engine::KeyCode::Escape))
         return;
-    // Until a view framework answers, no view holds the back key.
-    const bool handled = false;
+    // Asked even when no script listens.
+    const bool handled = Velk::UIViewRoot::OnBackButtonPressed();
     State().onBackButtonPressed.Invoke(handled);
 }
 

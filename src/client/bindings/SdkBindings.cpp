@@ -1,4 +1,5 @@
 #include "client/bindings/BindCustom.h"
+#include "client/sdk/NotificationManager.h"
 #include "client/sdk/VelkSDK.h"
 #include "client/sdk/VelkSDKUtil.h"
 #include "lua/Class.h"
@@ -55,7 +56,9 @@ void BindVelkSDK(Engine::Lua::State& state)
             Overload<const std::string&, const std::string&, const std::string&, int, int, S::PurchaseCompleteDelegate,
                      S::PurchaseErrorDelegate, S::PurchaseSuccessDelegate>(&S::Purchase),
             Overload<const std::string&, const std::string&, const std::string&, int, int, int,
-                     S::PurchaseCompleteDelegate, S::PurchaseErrorDelegate, S::PurchaseSuccessDelegate>(&S::Purchase))
+                     S::PurchaseCompleteDelegate, S::PurchaseErrorDelegate, S::PurchaseSuccessDelegate>(&S::Purchase),
+            Overload<const std::string&, std::uint32_t, const std::string&, const std::string&, int, int, int>(
+                &S::Purchase))
         .Method("SubmitRoleInfo",
                 Overload<S::GamePhase, const std::string&, const std::string&, const std::string&, std::int64_t>(
                     &S::SubmitRoleInfo),
@@ -177,6 +180,14 @@ void BindVelkSDKUtil(Engine::Lua::State& state)
         .Method("ShowElvaParams", &U::ShowElvaParams)
         .Method("TKShowWeb", &U::TKShowWeb)
         .Method("ShowWeb", &U::ShowWeb);
+}
+
+void BindNotificationManager(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<NotificationManager, Engine::Component>(state, "NotificationManager")
+        .Method("Init", &NotificationManager::Init)
+        .Property("Instance", &NotificationManager::Instance)
+        .Property("init", &NotificationManager::init);
 }
 
 } // namespace Velk::Bindings

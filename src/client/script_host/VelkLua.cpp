@@ -8,6 +8,7 @@
 #include "client/script_host/ScriptRegistration.h"
 #include "content/Resources.h"
 #include "content/TextAsset.h"
+#include "lua/native/VelkScript.h"
 #include "scene/Application.h"
 #include "scene/SceneObject.h"
 #include "scene/Time.h"
@@ -306,6 +307,14 @@ std::optional<std::string> VelkLua::LoadBytes(const std::string& path)
     std::string bytes(asset->text());
     Engine::Resources::UnloadAsset(asset);
     return bytes;
+}
+
+void VelkLua::InitAndroidAssetManager()
+{
+    // The library copies the folder's name, so the description may go when the call returns.
+    const std::string& folder = Engine::Application::packagePath();
+    const luaX_PackageRoot root{folder.c_str()};
+    LuaNative::SetAssetManager(folder.empty() ? nullptr : const_cast<luaX_PackageRoot*>(&root));
 }
 
 } // namespace Velk

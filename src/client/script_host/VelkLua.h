@@ -59,6 +59,11 @@ public:
         return FinishCall(*state, top, static_cast<int>(sizeof...(Args)));
     }
 
+    /// Points the native script library at the installed package, so that its file reads find packaged files by
+    /// relative path. The package's files are what a phone's asset manager reads; here they are the package
+    /// folder. Start-up does not call it.
+    static void InitAndroidAssetManager();
+
     /// The module loader: a module name becomes a file under each package folder, then the bare file.
     static std::optional<std::string> LoadFile(const std::string& moduleName);
     /// One look-up of a module file: a stored copy, else the built-in text asset.

@@ -2,7 +2,9 @@
 
 #include "base/Callback.h"
 #include "base/Event.h"
+#include "base/Routine.h"
 #include "client/net/JsonValue.h"
+#include "client/sdk/JsonScriptValue.h"
 #include "java/JavaObject.h"
 
 #include <cstdint>
@@ -141,6 +143,13 @@ public:
                                const std::string& roleLevel, std::int64_t roleCTime,
                                const std::map<std::string, std::string>* dictionary,
                                const Engine::Lua::ScriptTable* table);
+    /// Tells the development server's notification service at `host` (an HTTP address, optionally with a port
+    /// and path) of a purchase, by a form POST that runs as a routine of the shell; the outcome is only logged.
+    static void Purchase(const std::string& host, std::uint32_t accountid, const std::string& uid,
+                         const std::string& uname, int voucherId, int golds, int amount);
+    /// The same routine, made and not started.
+    static Engine::Routine PurchaseNotify(std::string host, std::uint32_t accountid, std::string uid, std::string uname,
+                                          int voucherId, int golds, int amount);
     static void OnPurchaseSucc(float money);
     static void OnCreateRoleSucc(int roleId);
     static void OnRoleLevelChange(int level);

@@ -5,6 +5,7 @@
 #include "device/DeviceProfile.h"
 #include "device/Window.h"
 
+#include <SDL.h>
 #include <fmt/format.h>
 
 namespace Engine
@@ -15,6 +16,7 @@ struct ScreenState
 {
     glm::ivec2 resolution{0, 0};
     glm::ivec2 fallback{1280, 720};
+    int sleepTimeout = Screen::SystemSetting;
 };
 
 ScreenState& State()
@@ -65,6 +67,23 @@ void Screen::ResetResolution()
 bool Screen::hasOwnResolution()
 {
     return State().resolution.x > 0;
+}
+
+int Screen::sleepTimeout()
+{
+    return State().sleepTimeout;
+}
+
+void Screen::SetSleepTimeout(int seconds)
+{
+    State().sleepTimeout = seconds;
+    // The desktop knows only on and off: a screen saver that may start, or none.
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+        return;
+    if (seconds == NeverSleep)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 void Screen::SetFallbackSize(glm::ivec2 size)

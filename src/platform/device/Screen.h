@@ -24,6 +24,13 @@ public:
     static void ResetResolution();
     static bool hasOwnResolution();
 
+    /// How long the device waits without input before it dims the screen, in seconds, or one of the two marks.
+    /// `NeverSleep` keeps the display awake (a game that is watched, not touched, needs that).
+    static constexpr int NeverSleep = -1;
+    static constexpr int SystemSetting = -2;
+    static int sleepTimeout();
+    static void SetSleepTimeout(int seconds);
+
     /// The size to assume while no window is open.
     static void SetFallbackSize(glm::ivec2 size);
 };

@@ -10,6 +10,7 @@
 #include "render/MeshRenderer.h"
 #include "render/Shader.h"
 #include "render/Sprite.h"
+#include "render/SpriteFile.h"
 #include "render/SpriteRenderer.h"
 #include "render/Texture.h"
 #include "scene/ComponentType.h"
@@ -50,10 +51,7 @@ void RegisterRenderTypes()
                                            { return Texture::Decode(bytes, fileName); });
         ResourceLoaders::Register<Shader>("Shader", {".vert"}, &LoadShader);
         ResourceLoaders::Register<Font>("Font", {".ttf", ".otf", ".ttc"}, &Font::FromBytes);
-        // A picture file read as a sprite is the whole picture at 100 pixels a unit.
-        ResourceLoaders::Register<Sprite>("Sprite", {".png", ".jpg", ".jpeg"},
-                                          [](std::string bytes, const std::string& fileName)
-                                          { return Sprite::Of(Texture::Decode(bytes, fileName)); });
+        ResourceLoaders::Register<Sprite>("Sprite", {".png", ".jpg", ".jpeg"}, &ReadSpriteFile);
         ResourceLoaders::Register<Material>("Material", {".mat"},
                                             [](std::string bytes, const std::string& fileName)
                                             { return MaterialFile::Read(bytes, fileName); });

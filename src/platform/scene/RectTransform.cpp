@@ -133,6 +133,18 @@ void RectTransform::NoteSize()
     sceneObject().Notify(&Component::OnRectTransformDimensionsChange);
 }
 
+void RectTransform::OnParentSet(bool keptWorld)
+{
+    if (!keptWorld)
+    {
+        m_AnchoredPosition = m_AnchoredBeforeMove;
+        Reposition();
+        return;
+    }
+    NoteSize();
+    RepositionChildren();
+}
+
 void RectTransform::RepositionChildren()
 {
     const SceneObject& self = sceneObject();
@@ -148,6 +160,8 @@ void RectTransform::OnPlacementChanged()
         return;
     const Rect outer = ParentRect();
     const glm::vec2 anchor = outer.min() + outer.size() * glm::mix(m_AnchorMin, m_AnchorMax, m_Pivot);
+    // Kept for a move to a new parent that keeps the local placement, which restores it.
+    m_AnchoredBeforeMove = m_AnchoredPosition;
     m_AnchoredPosition = glm::vec2(localPosition()) - anchor;
 }
 

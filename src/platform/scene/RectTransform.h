@@ -55,6 +55,8 @@ public:
     void GetWorldCorners(glm::vec3 (&corners)[4]) const;
 
     void OnTransformParentChanged() override { NoteSize(); }
+    /// Keeping the local placement keeps the anchored position and size, measured in the new parent.
+    void OnParentSet(bool keptWorld) override;
 
 private:
     void Reposition();
@@ -70,6 +72,7 @@ private:
     glm::vec2 m_AnchoredPosition{0.0f};
     glm::vec2 m_SizeDelta{100.0f, 100.0f};
     glm::vec2 m_NotedSize{100.0f, 100.0f};
+    glm::vec2 m_AnchoredBeforeMove{0.0f};
     bool m_Repositioning = false;
 };
 

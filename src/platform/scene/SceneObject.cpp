@@ -29,6 +29,9 @@ SceneObject::~SceneObject()
 SceneObject& SceneObject::Create(std::string name, Transform* parent)
 {
     World& world = World::Current();
+    if (parent && parent->sceneObject().m_Ending)
+        throw InvalidOperationFailure("a scene object cannot be made under one that is being destroyed ('" +
+                                      parent->sceneObject().name() + "')");
     Scene& scene = parent ? *parent->sceneObject().scene() : world.activeScene();
     auto object = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), scene));
     SceneObject& created = *object;

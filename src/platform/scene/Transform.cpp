@@ -207,6 +207,8 @@ void Transform::SetParent(Transform* newParent, bool keepWorld)
         throw ArgumentFailure("a scene object cannot become a child of itself or of its descendants");
     if (newParent == parent())
         return;
+    if (newParent && newParent->sceneObject().m_Ending)
+        throw InvalidOperationFailure("a scene object cannot move under one that is being destroyed");
     if (newParent && newParent->sceneObject().scene() != self.scene() &&
         (self.InTemplate() || newParent->sceneObject().InTemplate()))
         throw InvalidOperationFailure("objects cannot move into or out of a template; copy them instead");
@@ -232,6 +234,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld)
                                  upScale.z != 0 ? worldScale.z / upScale.z : worldScale.z);
     }
     MarkDirty();
+    OnParentSet(keepWorld);
     self.RefreshActive(!self.m_Parent || self.m_Parent->activeInHierarchy());
     Handle<SceneObject> moved(&self), newOwner(newParent ? &newParent->sceneObject() : nullptr);
     if (oldParent)

@@ -77,6 +77,8 @@ public:
 protected:
     /// Called after this transform's own local placement or its parent changed.
     virtual void OnPlacementChanged() {}
+    /// Called once the object has moved to a new parent, with the placement it was asked to keep.
+    virtual void OnParentSet(bool /*keptWorld*/) {}
     void MarkDirty();
 
 private:

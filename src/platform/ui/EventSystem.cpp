@@ -147,7 +147,14 @@ void EventSystem::Process()
 void EventSystem::OnEnable()
 {
     Service<EventSystems>().usable.emplace_back(this);
-    m_InputStep = Event<>::Handler::Bind(*this, &EventSystem::Process);
+    // The input phase runs over a snapshot: a handler earlier in it (a message that loads another scene) may
+    // destroy this system before its turn, which then passes.
+    m_InputStep = Event<>::Handler(
+        [self = Handle<EventSystem>(this)]
+        {
+            if (EventSystem* system = self.TryGet())
+                system->Process();
+        });
     Player::Current().onInput.Add(m_InputStep);
     if (firstSelectedGameObject && !m_Selected)
         SetSelectedGameObject(firstSelectedGameObject.TryGet());

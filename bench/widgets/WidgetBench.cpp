@@ -1,0 +1,112 @@
+// Idle widgets must cost no memory traffic: a frame over a screen of buttons, listeners, rings, previews and bars
+// that nobody touches allocates nothing of its own. Compare the "allocations" counter of the runs with 0 and with
+// 500 idle widgets of each kind; the target is the same count (whatever the frame loop itself allocates).
+#include "client/ClientTypes.h"
+#include "client/ui/widgets/CircleImage.h"
+#include "client/ui/widgets/UIButton.h"
+#include "client/ui/widgets/UIEventListener.h"
+#include "client/ui/widgets/UIGradient.h"
+#include "client/ui/widgets/UIHpbar.h"
+#include "client/ui/widgets/UIModel.h"
+#include "client/ui/widgets/UIProgressBar.h"
+#include "client/ui/widgets/UVScroller.h"
+#include "scene/Application.h"
+#include "scene/Player.h"
+#include "scene/SceneObject.h"
+#include "ui/Canvas.h"
+#include "ui/Image.h"
+#include "ui/RawImage.h"
+
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+
+namespace
+{
+std::atomic<long> g_Allocations{0};
+}
+
+void* operator new(std::size_t size)
+{
+    g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+
+// The replacement new above takes its memory from malloc; the compiler, inlining the library's own news, cannot
+// see that and would call the free below mismatched.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+#pragma GCC diagnostic pop
+
+namespace
+{
+Engine::SceneObject& Widget(const std::string& name, Engine::SceneObject& canvas)
+{
+    auto& object = Engine::SceneObject::Create(name, &canvas.transform());
+    object.UseRectTransform().SetSizeDelta({40, 40});
+    return object;
+}
+
+void BuildScreen(Engine::SceneObject& canvas, long count)
+{
+    for (long i = 0; i < count; ++i)
+    {
+        auto& button = Widget("Button", canvas);
+        auto& image = button.AddComponent<Engine::Image>();
+        button.AddComponent<UIButton>().SetTargetGraphic(&image);
+        button.GetComponent<UIButton>()->longPress = true;
+        Widget("Listener", canvas).AddComponent<UIEventListener>();
+        Widget("Ring", canvas).AddComponent<Velk::CircleImage>();
+        auto& preview = Widget("Preview", canvas);
+        preview.AddComponent<Engine::RawImage>();
+        preview.AddComponent<UIModel>();
+        auto& bar = Widget("Bar", canvas);
+        bar.AddComponent<Engine::Image>();
+        bar.AddComponent<Velk::UIGradient>();
+        bar.AddComponent<UIHpbar>().Init(1000, 4);
+        Widget("Progress", canvas).AddComponent<Velk::UIProgressBar>();
+        Widget("Scroller", canvas).AddComponent<UVScroller>().playbackSpeed = 0;
+    }
+}
+
+void BM_IdleWidgetsFrame(benchmark::State& state)
+{
+    const std::string folder = (std::filesystem::temp_directory_path() / "velk-widget-bench").string();
+    Velk::RegisterClientTypes();
+    Engine::Player player;
+    Engine::Application::SetPaths(folder, folder, folder + "/streaming", folder + "/cache");
+    auto& canvas = Engine::SceneObject::Create("Canvas");
+    canvas.UseRectTransform();
+    canvas.AddComponent<Engine::Canvas>();
+    BuildScreen(canvas, state.range(0));
+    // The first frames wake, start and lay everything out.
+    for (int i = 0; i < 3; ++i)
+        player.Step(1.0 / 60.0);
+
+    long allocations = 0;
+    long frames = 0;
+    for (auto _ : state)
+    {
+        const long before = g_Allocations.load(std::memory_order_relaxed);
+        player.Step(1.0 / 60.0);
+        allocations += g_Allocations.load(std::memory_order_relaxed) - before;
+        ++frames;
+    }
+    state.counters["allocations"] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
+BENCHMARK(BM_IdleWidgetsFrame)->Arg(0)->Arg(500);
+} // namespace

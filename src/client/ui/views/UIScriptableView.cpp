@@ -1,0 +1,203 @@
+#include "client/ui/views/UIScriptableView.h"
+
+#include "client/script_host/VelkLua.h"
+#include "client/ui/tween/TweenSetDictionary.h"
+#include "client/ui/views/UIContext.h"
+#include "client/ui/views/UIViewRoot.h"
+#include "lua/Convert.h"
+#include "scene/SceneObject.h"
+#include "scene/Transform.h"
+#include "ui/Canvas.h"
+#include "ui/GraphicRaycaster.h"
+
+namespace Velk
+{
+
+Engine::Lua::ScriptTable UIScriptableView::ScriptClass;
+
+bool UIScriptableView::ReadField(lua_State* L, const char* field) const
+{
+    // An ordinary read: the class's methods reach the instance through its metatable. A faulty __index is the
+    // script's error and reads as nothing.
+    lua_pushcfunction(L,
+                      [](lua_State* S) -> int
+                      {
+                          lua_gettable(S, 1);
+                          return 1;
+                      });
+    m_This.Push(L);
+    lua_pushstring(L, field);
+    return lua_pcall(L, 2, 1, 0) == LUA_OK;
+}
+
+template <class V>
+void UIScriptableView::SetField(const char* field, const V& value)
+{
+    Engine::Lua::State* state = VelkLua::G();
+    if (!state || !m_This)
+        return;
+    lua_State* L = state->L();
+    const int top = lua_gettop(L);
+    m_This.Push(L);
+    Engine::Lua::PushValue(L, value);
+    lua_setfield(L, -2, field);
+    lua_settop(L, top);
+}
+
+template void UIScriptableView::SetField<Engine::SceneObject*>(const char*, Engine::SceneObject* const&);
+template void UIScriptableView::SetField<Engine::Transform*>(const char*, Engine::Transform* const&);
+template void UIScriptableView::SetField<Engine::Ref<TweenExtension::TweenSetDictionary>>(
+    const char*, const Engine::Ref<TweenExtension::TweenSetDictionary>&);
+
+bool UIScriptableView::HasMethod(const char* method) const
+{
+    Engine::Lua::State* state = VelkLua::G();
+    if (!state || !m_This)
+        return false;
+    lua_State* L = state->L();
+    const int top = lua_gettop(L);
+    const bool found = ReadField(L, method) && lua_isfunction(L, -1);
+    lua_settop(L, top);
+    return found;
+}
+
+template <class... Args>
+void UIScriptableView::Call(const char* method, const Args&... args)
+{
+    if (!HasMethod(method))
+        return;
+    // The instance may be cleared by the call itself (the script destroys its own view); a copy keeps it.
+    const Engine::Lua::ScriptTable self = m_This;
+    VelkLua::CallMethod(self, method, self, args...);
+}
+
+bool UIScriptableView::blockBackButton() const
+{
+    Engine::Lua::State* state = VelkLua::G();
+    if (!state || !m_This)
+        return false;
+    lua_State* L = state->L();
+    const int top = lua_gettop(L);
+    const bool value = ReadField(L, "blockBackButton") && lua_isboolean(L, -1) && lua_toboolean(L, -1) != 0;
+    lua_settop(L, top);
+    return value;
+}
+
+void UIScriptableView::OnBackButtonPressed()
+{
+    Call("OnBackButtonPressed");
+}
+
+void UIScriptableView::OnCreated()
+{
+    m_Class = ScriptClass;
+    Engine::Lua::State* state = VelkLua::G();
+    if (!state || !m_Class)
+        throw Engine::InvalidOperationFailure("UIScriptableView: no script class to make the view from");
+    lua_State* L = state->L();
+    const int top = lua_gettop(L);
+    m_Class.Push(L);
+    lua_pushstring(L, "name");
+    lua_rawget(L, -2);
+    m_Ident = luaL_tolstring(L, -1, nullptr);
+    lua_settop(L, top);
+    m_This = VelkLua::CreateInstance(m_Class);
+    if (!m_This)
+        throw Engine::InvalidOperationFailure("UIScriptableView: the class '" + m_Ident + "' made no instance");
+    SetField("root", root.TryGet());
+    SetField("__VIEW__", static_cast<UIView*>(this));
+    Call("OnCreated");
+}
+
+void UIScriptableView::OnOpened()
+{
+    SetField("context", context);
+    SetField("blockBackButton", false);
+    Call("OnAppear");
+    Call("OnOpened");
+}
+
+void UIScriptableView::OnFocusChanged(bool focus)
+{
+    Call("OnFocusChanged", focus);
+}
+
+void UIScriptableView::OnCacheParams(Engine::Canvas* viewCanvas, Engine::GraphicRaycaster* viewRaycaster)
+{
+    SetField("canvas", viewCanvas);
+    SetField("raycaster", viewRaycaster);
+}
+
+void UIScriptableView::OnFastFocusChanged(bool focus)
+{
+    Call("OnFastFocusChanged", focus);
+}
+
+void UIScriptableView::OnClosed()
+{
+    Call("OnClosed");
+    Call("OnDisappear");
+    const Engine::Lua::ScriptRef nil;
+    SetField("context", nil);
+    SetField("canvas", nil);
+    SetField("raycaster", nil);
+}
+
+void UIScriptableView::OnDestroyed()
+{
+    Call("OnDestroyed");
+    m_This = {};
+    m_Class = {};
+}
+
+void UIScriptableView::OnButtonClick(Engine::Component& component)
+{
+    Call("OnButtonClick", &component);
+}
+
+void UIScriptableView::OnBeforeViewStackValueChanged(Engine::Component& stack)
+{
+    Call("OnBeforeViewStackValueChanged", &stack);
+}
+
+void UIScriptableView::OnValueChanged(Engine::Component& component, int value)
+{
+    Call("OnValueChanged", &component, value);
+}
+
+void UIScriptableView::OnValueChanged(Engine::Component& component, float value)
+{
+    Call("OnValueChanged", &component, value);
+}
+
+void UIScriptableView::OnValueChanged(Engine::Component& component, bool value)
+{
+    Call("OnValueChanged", &component, value);
+}
+
+void UIScriptableView::OnValueChanged(Engine::Component& component, const std::string& value)
+{
+    Call("OnValueChanged", &component, value);
+}
+
+void UIScriptableView::OnOpenTweenStarted()
+{
+    Call("OnOpenTweenStarted");
+}
+
+void UIScriptableView::OnOpenTweenCompleted()
+{
+    Call("OnOpenTweenCompleted");
+}
+
+void UIScriptableView::OnCloseTweenStarted()
+{
+    Call("OnCloseTweenStarted");
+}
+
+void UIScriptableView::OnCloseTweenCompleted()
+{
+    Call("OnCloseTweenCompleted");
+}
+
+} // namespace Velk

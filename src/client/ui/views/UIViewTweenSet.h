@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/Ref.h"
+#include "client/ui/tween/TweenSet.h"
+#include "client/ui/views/UIViewTween.h"
+
+namespace Velk
+{
+
+/// A view's animation made of a tween set, as the view's template holds it.
+class UIViewTweenSet final : public UIViewTween
+{
+public:
+    explicit UIViewTweenSet(Engine::Ref<TweenExtension::TweenSet> set) : m_Set(std::move(set)) {}
+
+    const Engine::Ref<TweenExtension::TweenSet>& set() const noexcept { return m_Set; }
+
+    int count() const override { return m_Set->Count(); }
+    void Play() override { m_Set->Play(nullptr, nullptr); }
+    bool isPlaying() const override { return m_Set->IsPlaying(); }
+    void Complete() override { m_Set->Stop(); }
+    void Rewind() override { m_Set->Rewind(); }
+
+private:
+    Engine::Ref<TweenExtension::TweenSet> m_Set;
+};
+
+} // namespace Velk

@@ -1,0 +1,117 @@
+#include "ViewsFixture.h"
+#include "client/ui/views/UIScriptableView.h"
+
+namespace
+{
+class BadInput : public Testing::ViewsFixture
+{
+protected:
+    BadInput()
+    {
+        ViewTemplate("Bag");
+        Start();
+        // Every instance made lands in a weak list, so that a test can see that none outlives a failed open.
+        Lua(R"(
+            made = setmetatable({}, { __mode = 'v' })
+            function Made()
+                collectgarbage('collect')
+                local count = 0
+                for _ in pairs(made) do count = count + 1 end
+                return count
+            end
+            function Failing(name, body)
+                local cls = class(name)
+                local new = getmetatable(cls).__call
+                getmetatable(cls).__call = function(c) local self = new(c) made[#made + 1] = self return self end
+                cls.OnCreated = body
+                return cls
+            end
+        )");
+    }
+};
+
+TEST_F(BadInput, AFailedOpenLeavesNothingBehind)
+{
+    struct Case
+    {
+        const char* name;
+        const char* onCreated;
+        const char* error;  // part of the error that the open raises
+        const char* logged; // part of the error that the script host logs, or empty
+    };
+    const Case cases[] = {
+        {"a class without a name", "nil", "the view class has no name", ""},
+        {"a missing template", "function(self) Velk.UIScriptableView.Initialize(self, 'UI/Missing', 1) end",
+         "did not build its template", "no view template 'UI/Missing'"},
+        {"OnCreated failing before Initialize", "function(self) error('broken view') end", "did not build its template",
+         "broken view"},
+        {"a count beyond the controls", "function(self) Velk.UIScriptableView.Initialize(self, 'UI/Bag', 3) end",
+         "did not build its template", "3 controls asked of a collection of 2"},
+    };
+    int index = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (*c.logged)
+            log.Expect(c.logged);
+        const std::string cls = "Bad" + std::to_string(++index);
+        Lua(cls + " = Failing('" + cls + "', " + c.onCreated + ")");
+        if (std::string(c.name) == "a class without a name")
+            Lua(cls + ".name = nil");
+        EXPECT_NE(ErrorOf("root:Open(" + cls + ", false)").find(c.error), std::string::npos);
+        EXPECT_TRUE(Root().entities().empty());
+        EXPECT_EQ(Root().openingCount(), 0u);
+        EXPECT_FALSE(Velk::UIScriptableView::ScriptClass);
+        Frame();
+        EXPECT_EQ(Eval("Engine.SceneObject.Find('Canvas').transform.childCount"), "0");
+        EXPECT_EQ(Eval("Engine.SceneObject.Find('Bag')"), "nil");
+        EXPECT_EQ(Eval("Made()"), "0");
+    }
+}
+
+TEST_F(BadInput, AScriptErrorAfterTheViewIsBuiltIsLoggedAndTheViewGoesOn)
+{
+    log.Expect("late failure");
+    Lua(R"(
+        Late = Failing('Late', function(self)
+            Velk.UIScriptableView.Initialize(self, 'UI/Bag', 0)
+            error('late failure')
+        end)
+        function Late:OnOpened() Trace('opened') end
+        root:Open(Late, false)
+    )");
+    Frame();
+    EXPECT_EQ(Trace(), "opened");
+}
+
+TEST_F(BadInput, ScriptCallsWithWrongArgumentsFailAsScriptErrors)
+{
+    Lua("Bag = Noting('Bag')");
+    struct Case
+    {
+        const char* call;
+        const char* error;
+    };
+    for (const Case& c : {Case{"root:Open(Bag, 1, false)", "No matched override function to call"},
+                          Case{"root:Close()", "No matched override function to call"},
+                          Case{"Velk.UIScriptableView.Initialize({}, 'UI/Bag', 1)", "no live view in __VIEW__"},
+                          Case{"Velk.UIScriptableView.GetComponents(Engine.SceneObject.Find('Canvas').transform, 1)",
+                               "has no UIComponentCollection"},
+                          Case{"Velk.UIContext()", "Can't new this object"}})
+    {
+        SCOPED_TRACE(c.call);
+        EXPECT_NE(ErrorOf(c.call).find(c.error), std::string::npos) << ErrorOf(c.call);
+    }
+}
+
+TEST_F(BadInput, InitializeWithNoCountReturnsOnlyTrue)
+{
+    Lua(R"(
+        Counted = class('Counted')
+        function Counted:OnCreated() results = select('#', Velk.UIScriptableView.Initialize(self, 'UI/Bag', 0)) end
+        root:Open(Counted, false)
+    )");
+    EXPECT_EQ(Eval("results"), "1");
+}
+
+} // namespace
