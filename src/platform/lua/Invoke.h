@@ -230,10 +230,20 @@ struct Construction
     static int Invoke(lua_State* L, const Signature&, const ClassInfo&)
     {
         return Args::template Run<std::shared_ptr<T>>(
-            L, 2, [](auto&&... a) { return std::make_shared<T>(std::forward<decltype(a)>(a)...); },
-            typename Args::Sequence{});
+            L, 2, [](auto&&... a) { return Build(std::forward<decltype(a)>(a)...); }, typename Args::Sequence{});
     }
     static bool Match(lua_State* L) { return Args::Match(L, 2, typename Args::Sequence{}); }
+
+    /// A record without a constructor of its own is filled member by member (not every compiler lets
+    /// `make_shared` do that yet).
+    template <class... V>
+    static std::shared_ptr<T> Build(V&&... values)
+    {
+        if constexpr (std::is_constructible_v<T, V&&...>)
+            return std::make_shared<T>(std::forward<V>(values)...);
+        else
+            return std::make_shared<T>(T{std::forward<V>(values)...});
+    }
 
     static Signature Make()
     {
