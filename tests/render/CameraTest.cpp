@@ -1,4 +1,3 @@
-#include "support/RenderFixture.h"
 #include "device/Screen.h"
 #include "render/Graphics.h"
 #include "render/Material.h"
@@ -7,6 +6,7 @@
 #include "render/RenderTexture.h"
 #include "scene/Instantiate.h"
 #include "scene/Template.h"
+#include "support/RenderFixture.h"
 
 #include <filesystem>
 #include <fstream>
