@@ -8,37 +8,14 @@
 #include "scene/Player.h"
 #include "scene/RectTransform.h"
 #include "scene/SceneObject.h"
+#include "support/AllocationCount.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/UiTypes.h"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
-#include <new>
-
-namespace
-{
-std::atomic<long long> g_Allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace
 {
@@ -135,11 +112,11 @@ void BM_TableScrollAllocations(benchmark::State& state)
         // Within one line: the bound cells stay, so only the content moves.
         for (int i = 0; i < 20; ++i)
         {
-            const long long before = g_Allocations.load();
+            const long long before = Allocations::Count();
             table.SetScrollPosition(400.0f + static_cast<float>(i % 10));
             table.LateUpdate();
             table.Update();
-            allocations += g_Allocations.load() - before;
+            allocations += Allocations::Count() - before;
             ++frames;
         }
     }

@@ -8,40 +8,10 @@
 #include "scene/Player.h"
 #include "scene/SceneObject.h"
 #include "scene/Template.h"
+#include "support/AllocationCount.h"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <new>
 #include <string>
-
-namespace
-{
-std::atomic<long> g_Allocations{0};
-} // namespace
-
-// The replaced global allocation functions count every allocation; GCC takes the free in the replaced delete
-// for a mismatch with the new that it pairs with.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size)
-{
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-#pragma GCC diagnostic pop
 
 namespace
 {
@@ -81,11 +51,11 @@ void BM_IdlePass(benchmark::State& state)
     if (root.entities().size() != static_cast<std::size_t>(state.range(0)))
         state.SkipWithError("the views did not open");
 
-    const long before = g_Allocations.load();
+    const long long before = Allocations::Count();
     for (auto _ : state)
         root.Update();
     state.counters["allocations"] =
-        benchmark::Counter(static_cast<double>(g_Allocations.load() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(Allocations::Count() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_IdlePass)->Arg(1)->Arg(100);
 } // namespace

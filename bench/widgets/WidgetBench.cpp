@@ -13,44 +13,14 @@
 #include "scene/Application.h"
 #include "scene/Player.h"
 #include "scene/SceneObject.h"
+#include "support/AllocationCount.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/RawImage.h"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
-
-namespace
-{
-std::atomic<long> g_Allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-
-// The replacement new above takes its memory from malloc; the compiler, inlining the library's own news, cannot
-// see that and would call the free below mismatched.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-#pragma GCC diagnostic pop
 
 namespace
 {
@@ -101,9 +71,9 @@ void BM_IdleWidgetsFrame(benchmark::State& state)
     long frames = 0;
     for (auto _ : state)
     {
-        const long before = g_Allocations.load(std::memory_order_relaxed);
+        const long long before = Allocations::Count();
         player.Step(1.0 / 60.0);
-        allocations += g_Allocations.load(std::memory_order_relaxed) - before;
+        allocations += Allocations::Count() - before;
         ++frames;
     }
     state.counters["allocations"] = static_cast<double>(allocations) / static_cast<double>(frames);
