@@ -1,42 +1,12 @@
 #include "UiEventsFixture.h"
-#include "exports/EngineBindings.h"
-#include "exports/UiBindings.h"
-#include "lua/State.h"
+#include "UiScripts.h"
 
 namespace Testing
 {
 namespace
 {
 /// The event system and controls as scripts see them, with the engine's and the toolkit's classes registered.
-class ControlScriptTest : public UiEventsFixture
-{
-protected:
-    ControlScriptTest()
-    {
-        for (const auto& bind : Engine::Exports::EngineBindList())
-            bind(state);
-        for (const auto& bind : Engine::Exports::UiBindList())
-            bind(state);
-    }
-
-    void Run(const std::string& code)
-    {
-        if (!state.DoChunk(code, "=test"))
-            ADD_FAILURE() << "the chunk failed:\n" << code;
-    }
-
-    std::string Eval(const std::string& expression)
-    {
-        const int top = state.Top();
-        if (!state.DoChunk("return tostring(" + expression + ")", "=test", 1))
-            return "<script error>";
-        std::string text = lua_tostring(state.L(), -1);
-        lua_settop(state.L(), top);
-        return text;
-    }
-
-    Engine::Lua::State state;
-};
+using ControlScriptTest = UiScripts<UiEventsFixture>;
 
 TEST_F(ControlScriptTest, ScriptSetsOnClickAndHearsTheClick)
 {

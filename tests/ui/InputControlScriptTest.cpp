@@ -1,7 +1,5 @@
 #include "InputControlsFixture.h"
-#include "exports/EngineBindings.h"
-#include "exports/UiBindings.h"
-#include "lua/State.h"
+#include "UiScripts.h"
 #include "ui/DropdownItem.h"
 
 namespace Testing
@@ -9,35 +7,7 @@ namespace Testing
 namespace
 {
 /// The drop-down and the input field as scripts see them.
-class InputControlScriptTest : public InputControlsFixture
-{
-protected:
-    InputControlScriptTest()
-    {
-        for (const auto& bind : Engine::Exports::EngineBindList())
-            bind(state);
-        for (const auto& bind : Engine::Exports::UiBindList())
-            bind(state);
-    }
-
-    void Run(const std::string& code)
-    {
-        if (!state.DoChunk(code, "=test"))
-            ADD_FAILURE() << "the chunk failed:\n" << code;
-    }
-
-    std::string Eval(const std::string& expression)
-    {
-        const int top = state.Top();
-        if (!state.DoChunk("return tostring(" + expression + ")", "=test", 1))
-            return "<script error>";
-        std::string text = lua_tostring(state.L(), -1);
-        lua_settop(state.L(), top);
-        return text;
-    }
-
-    Engine::Lua::State state;
-};
+using InputControlScriptTest = UiScripts<InputControlsFixture>;
 
 TEST_F(InputControlScriptTest, ScriptFillsADropdownAndHearsThePick)
 {

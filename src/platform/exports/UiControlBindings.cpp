@@ -1,3 +1,4 @@
+#include "exports/EnumArgument.h"
 #include "exports/UiBindings.h"
 #include "lua/Class.h"
 #include "scene/RectTransform.h"
@@ -14,15 +15,6 @@ namespace Engine::Exports
 {
 namespace
 {
-template <class E>
-E Checked(int value, int last, const char* what)
-{
-    if (value < 0 || value > last)
-        throw ArgumentOutOfRangeFailure(std::string(what) + " must be from 0 to " + std::to_string(last) + ", got " +
-                                        std::to_string(value));
-    return static_cast<E>(value);
-}
-
 std::vector<Handle<Selectable>> AllSelectables()
 {
     const auto all = Selectable::allSelectables();
@@ -36,7 +28,7 @@ int TransitionOf(const Selectable& selectable)
 
 void SetTransition(Selectable& selectable, int transition)
 {
-    selectable.SetTransition(Checked<Selectable::Transition>(transition, 2, "transition"));
+    selectable.SetTransition(EnumArgument<Selectable::Transition>(transition, 2, "transition"));
 }
 
 int NavigationModeOf(const Selectable& selectable)
@@ -47,7 +39,7 @@ int NavigationModeOf(const Selectable& selectable)
 void SetNavigationMode(Selectable& selectable, int mode)
 {
     Navigation navigation = selectable.navigation();
-    navigation.mode = Checked<Navigation::Mode>(mode, 4, "navigation mode");
+    navigation.mode = EnumArgument<Navigation::Mode>(mode, 4, "navigation mode");
     selectable.SetNavigation(navigation);
 }
 
@@ -73,7 +65,7 @@ int ToggleTransitionOf(const Toggle& toggle)
 
 void SetToggleTransition(Toggle& toggle, int transition)
 {
-    toggle.toggleTransition = Checked<Toggle::ToggleTransition>(transition, 1, "toggleTransition");
+    toggle.toggleTransition = EnumArgument<Toggle::ToggleTransition>(transition, 1, "toggleTransition");
 }
 
 std::vector<Handle<Toggle>> ActiveToggles(const ToggleGroup& group)
@@ -99,7 +91,7 @@ int SliderDirection(const Slider& slider)
 
 void SetSliderDirection(Slider& slider, int direction)
 {
-    slider.SetDirection(Checked<Slider::Direction>(direction, 3, "direction"));
+    slider.SetDirection(EnumArgument<Slider::Direction>(direction, 3, "direction"));
 }
 
 int ScrollbarDirection(const Scrollbar& scrollbar)
@@ -109,7 +101,7 @@ int ScrollbarDirection(const Scrollbar& scrollbar)
 
 void SetScrollbarDirection(Scrollbar& scrollbar, int direction)
 {
-    scrollbar.SetDirection(Checked<Scrollbar::Direction>(direction, 3, "direction"));
+    scrollbar.SetDirection(EnumArgument<Scrollbar::Direction>(direction, 3, "direction"));
 }
 
 template <class T>

@@ -1,4 +1,5 @@
 #include "base/Failure.h"
+#include "exports/EnumArgument.h"
 #include "exports/UiBindings.h"
 #include "lua/Class.h"
 #include "render/Sprite.h"
@@ -87,22 +88,13 @@ Handle<Graphic> Placeholder(const InputField& field)
     return field.placeholder();
 }
 
-template <class E>
-E Checked(int value, int last, const char* what)
-{
-    if (value < 0 || value > last)
-        throw ArgumentOutOfRangeFailure(std::string(what) + " must be from 0 to " + std::to_string(last) + ", got " +
-                                        std::to_string(value));
-    return static_cast<E>(value);
-}
-
 int ContentTypeOf(const InputField& field)
 {
     return static_cast<int>(field.contentType());
 }
 void SetContentType(InputField& field, int value)
 {
-    field.SetContentType(Checked<InputField::ContentType>(value, 9, "contentType"));
+    field.SetContentType(EnumArgument<InputField::ContentType>(value, 9, "contentType"));
 }
 int LineTypeOf(const InputField& field)
 {
@@ -110,7 +102,7 @@ int LineTypeOf(const InputField& field)
 }
 void SetLineType(InputField& field, int value)
 {
-    field.SetLineType(Checked<InputField::LineType>(value, 2, "lineType"));
+    field.SetLineType(EnumArgument<InputField::LineType>(value, 2, "lineType"));
 }
 int InputTypeOf(const InputField& field)
 {
@@ -118,7 +110,7 @@ int InputTypeOf(const InputField& field)
 }
 void SetInputType(InputField& field, int value)
 {
-    field.SetInputType(Checked<InputField::InputType>(value, 2, "inputType"));
+    field.SetInputType(EnumArgument<InputField::InputType>(value, 2, "inputType"));
 }
 int ValidationOf(const InputField& field)
 {
@@ -126,7 +118,7 @@ int ValidationOf(const InputField& field)
 }
 void SetValidation(InputField& field, int value)
 {
-    field.SetCharacterValidation(Checked<InputField::CharacterValidation>(value, 5, "characterValidation"));
+    field.SetCharacterValidation(EnumArgument<InputField::CharacterValidation>(value, 5, "characterValidation"));
 }
 
 void SetText(InputField& field, const std::string& text)
