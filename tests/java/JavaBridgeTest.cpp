@@ -1,6 +1,6 @@
 #include "JavaFixture.h"
+#include "base/Utf8Text.h"
 #include "java/JavaMessages.h"
-#include "java/JavaText.h"
 #include "scene/Component.h"
 #include "scene/SceneObject.h"
 
@@ -96,7 +96,7 @@ TEST_F(JavaBridgeTest, TextsCrossWholeBeyondTheBasicPlane)
         const JavaObject builder = JavaObject::New("java.lang.StringBuilder", {text});
         EXPECT_EQ(builder.Call<std::string>("toString"), text);
         // Java counts UTF-16 units: the emoji is two of them.
-        EXPECT_EQ(builder.Call<int>("length"), static_cast<int>(Engine::JavaText::ToUtf16(text).size()));
+        EXPECT_EQ(builder.Call<int>("length"), static_cast<int>(Engine::Utf8Text::ToUtf16(text).size()));
     }
     EXPECT_EQ(JavaObject::New("java.lang.StringBuilder", {"\xf0\x9f\x98\x80"}).Call<int>("codePointAt", {0}), 0x1F600);
 }

@@ -4,7 +4,7 @@
 #include "lua/State.h"
 #include "render/Font.h"
 #include "render/FontFallback.h"
-#include "render/Utf8Text.h"
+#include "base/Utf8Text.h"
 #include "scene/Instantiate.h"
 #include "scene/Template.h"
 #include "ui/CanvasUpdateRegistry.h"

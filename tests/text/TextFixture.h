@@ -3,7 +3,7 @@
 #include "base/Services.h"
 #include "render/Font.h"
 #include "render/TextGenerator.h"
-#include "render/Utf8Text.h"
+#include "base/Utf8Text.h"
 #include "support/LogWatch.h"
 
 #include <gtest/gtest.h>

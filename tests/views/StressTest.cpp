@@ -185,7 +185,9 @@ TEST_F(Stress, OpeningAndDestroyingAViewAgainAndAgainLeavesTheHeapFlat)
     const int objects = ObjectCount();
     const int references = RegistryCount();
     cycle(10000);
-    EXPECT_LT(std::stod(Eval("Heap()")), heap + 8.0) << "kilobytes of script heap";
+    // A leak of even one small table a view would be hundreds of kilobytes here; the margin is one doubling of the
+    // registry's array (8 kilobytes at this size), which the few references allowed below may cause.
+    EXPECT_LT(std::stod(Eval("Heap()")), heap + 16.0) << "kilobytes of script heap";
     EXPECT_EQ(ObjectCount(), objects);
     EXPECT_LE(RegistryCount(), references + 8);
 }

@@ -1,7 +1,7 @@
 #include "exports/UiBindings.h"
 #include "lua/Class.h"
 #include "render/Font.h"
-#include "render/Utf8Text.h"
+#include "base/Utf8Text.h"
 #include "ui/Text.h"
 
 namespace Engine::Exports

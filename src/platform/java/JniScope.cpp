@@ -1,7 +1,7 @@
 #include "java/JniScope.h"
 
+#include "base/Utf8Text.h"
 #include "java/JavaObject.h"
-#include "java/JavaText.h"
 #include "java/JavaVm.h"
 
 namespace Engine::Jni
@@ -52,7 +52,7 @@ void ThrowPending(JNIEnv& env)
 
 jstring NewString(JNIEnv& env, const std::string& text)
 {
-    const std::u16string units = JavaText::ToUtf16(text);
+    const std::u16string units = Utf8Text::ToUtf16(text);
     jstring result = env.NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
     ThrowPending(env);
     return result;
@@ -65,7 +65,7 @@ std::string ToString(JNIEnv& env, jstring text)
     const jsize length = env.GetStringLength(text);
     std::u16string units(static_cast<std::size_t>(length), u'\0');
     env.GetStringRegion(text, 0, length, reinterpret_cast<jchar*>(units.data()));
-    return JavaText::ToUtf8(units);
+    return Utf8Text::FromUtf16(units);
 }
 
 std::string ClassName(JNIEnv& env, jclass type)

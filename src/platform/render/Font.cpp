@@ -5,7 +5,7 @@
 #include "base/Services.h"
 #include "render/FontFace.h"
 #include "render/FontFallback.h"
-#include "render/Utf8Text.h"
+#include "base/Utf8Text.h"
 
 #include <cmath>
 #include <fstream>

@@ -1,7 +1,7 @@
 #include "render/TextGenerator.h"
 
 #include "render/FontFace.h"
-#include "render/Utf8Text.h"
+#include "base/Utf8Text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "ui/Utf8Cursor.h"
 
-#include "render/Utf8Text.h"
+#include "base/Utf8Text.h"
 
 #include <algorithm>
 

@@ -40,6 +40,11 @@ public:
     /// The byte offset of the code point that starts at or contains UTF-16 unit `units`; the second unit of a
     /// surrogate pair moves to the start of its pair, so a caret never splits one. Past the end: the text's size.
     static std::size_t ByteOffsetOfUtf16(std::string_view text, int units);
+
+    /// UTF-16 code units of a UTF-8 text, for peers that count in them (Java, script text functions).
+    static std::u16string ToUtf16(std::string_view text);
+    /// UTF-8 of UTF-16 code units; a surrogate without its partner becomes U+FFFD.
+    static std::string FromUtf16(std::u16string_view units);
 };
 
 } // namespace Engine

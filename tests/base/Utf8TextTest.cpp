@@ -1,4 +1,4 @@
-#include "render/Utf8Text.h"
+#include "base/Utf8Text.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -70,3 +70,13 @@ TEST(Utf8Text, CodeUnitPositionsNeverSplitASurrogatePair)
         EXPECT_EQ(Utf8Text::ByteOffsetOfUtf16(text, c.units), c.byte) << "unit " << c.units;
 }
 } // namespace
+
+TEST(Utf8Text, Utf16RoundTripKeepsPairsAndReplacesLoneHalves)
+{
+    const std::string text = "a\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80"; // a, e acute, a CJK character, an emoji
+    const std::u16string units = Utf8Text::ToUtf16(text);
+    EXPECT_EQ(units, (std::u16string{u'a', 0xE9, 0x4E2D, 0xD83D, 0xDE00}));
+    EXPECT_EQ(Utf8Text::FromUtf16(units), text);
+    EXPECT_EQ(Utf8Text::FromUtf16(std::u16string{u'x', 0xD83D}), "x\xEF\xBF\xBD");
+    EXPECT_EQ(Utf8Text::FromUtf16(std::u16string{0xDE00, u'y'}), "\xEF\xBF\xBDy");
+}

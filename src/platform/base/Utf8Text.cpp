@@ -1,4 +1,4 @@
-#include "render/Utf8Text.h"
+#include "base/Utf8Text.h"
 
 namespace Engine
 {
@@ -101,6 +101,44 @@ std::size_t Utf8Text::ByteOffsetOfUtf16(std::string_view text, int units)
             return static_cast<std::size_t>(c.byteIndex);
     }
     return text.size();
+}
+
+std::u16string Utf8Text::ToUtf16(std::string_view text)
+{
+    std::u16string units;
+    units.reserve(text.size());
+    for (const DecodedChar& c : Decode(text).chars)
+    {
+        if (c.codePoint > 0xFFFF)
+        {
+            units += static_cast<char16_t>(0xD800 + ((c.codePoint - 0x10000) >> 10));
+            units += static_cast<char16_t>(0xDC00 + ((c.codePoint - 0x10000) & 0x3FF));
+        }
+        else
+            units += static_cast<char16_t>(c.codePoint);
+    }
+    return units;
+}
+
+std::string Utf8Text::FromUtf16(std::u16string_view units)
+{
+    std::string out;
+    out.reserve(units.size());
+    for (std::size_t i = 0; i < units.size(); ++i)
+    {
+        const char16_t unit = units[i];
+        const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+        if (high && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF)
+        {
+            Append(out, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+            ++i;
+        }
+        else if (unit >= 0xD800 && unit <= 0xDFFF)
+            Append(out, kReplacement);
+        else
+            Append(out, unit);
+    }
+    return out;
 }
 
 } // namespace Engine
