@@ -58,5 +58,8 @@ std::vector<Engine::Lua::RegistrationLists::Action> BindCustom::GetBindList()
             &BindResolutionManager,
             &BindNotificationManager,
             &BindUIGuideAnim,
-            &BindUINewbiesGuide};
+            &BindUINewbiesGuide,
+            &BindListInt,
+            &BindDictIntStr,
+            &BindString};
 }

@@ -69,4 +69,7 @@ void BindModel(Engine::Lua::State& state);
 void BindVelkEventListener(Engine::Lua::State& state);
 void BindUIGuideAnim(Engine::Lua::State& state);
 void BindUINewbiesGuide(Engine::Lua::State& state);
+void BindListInt(Engine::Lua::State& state);
+void BindDictIntStr(Engine::Lua::State& state);
+void BindString(Engine::Lua::State& state);
 } // namespace Velk::Bindings

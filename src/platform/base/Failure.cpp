@@ -32,6 +32,10 @@ ArgumentOutOfRangeFailure::ArgumentOutOfRangeFailure(std::string message)
 {
 }
 
+KeyNotFoundFailure::KeyNotFoundFailure(std::string message) : Failure("KeyNotFoundException", std::move(message))
+{
+}
+
 IOFailure::IOFailure(std::string message) : Failure("IOException", std::move(message))
 {
 }

@@ -49,6 +49,12 @@ struct ArgumentFailure : Failure
     explicit ArgumentFailure(std::string message);
 };
 
+/// A key that a dictionary does not hold was read.
+struct KeyNotFoundFailure : Failure
+{
+    explicit KeyNotFoundFailure(std::string message);
+};
+
 /// An index or count lies outside the range that the receiver holds.
 struct ArgumentOutOfRangeFailure : Failure
 {
