@@ -69,4 +69,10 @@ void BindModel(Engine::Lua::State& state);
 void BindVelkEventListener(Engine::Lua::State& state);
 void BindUIGuideAnim(Engine::Lua::State& state);
 void BindUINewbiesGuide(Engine::Lua::State& state);
+void BindNumText(Engine::Lua::State& state);
+void BindNumTextAlignType(Engine::Lua::State& state);
+void BindTxtScroll(Engine::Lua::State& state);
+void BindUIClip(Engine::Lua::State& state);
+void BindUIImage(Engine::Lua::State& state);
+void BindUIUnderline(Engine::Lua::State& state);
 } // namespace Velk::Bindings
