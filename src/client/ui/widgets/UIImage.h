@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Handle.h"
+#include "client/ui/views/UIAtlas.h"
 #include "scene/Fields.h"
 #include "ui/Image.h"
 
@@ -8,8 +9,6 @@
 
 namespace Velk
 {
-
-class UIAtlas;
 
 /// An image whose sprite is picked by name from an atlas. Setting `atlas` to one with sprites while no name is
 /// chosen picks the atlas's first sprite; with no atlas, an empty name or a name the atlas lacks it shows no
