@@ -4,6 +4,8 @@
 #include "client/ui/widgets/TxtScroll.h"
 #include "client/ui/widgets/UIUnderline.h"
 #include "device/Pointers.h"
+#include "scene/Instantiate.h"
+#include "scene/Template.h"
 #include "ui/InputField.h"
 #include "ui/Text.h"
 
@@ -191,6 +193,27 @@ TEST_F(TextWidgetsTest, TheUnderlineFollowsTheRectAtOnceAndTheContentInTheNextFr
     EXPECT_EQ(placement(), glm::vec4(0, -15, 60, 2));
     EXPECT_EQ(text.transform().childCount(), 1);
     (void)underline;
+}
+TEST_F(TextWidgetsTest, EachWidgetIsSetUpFromATemplate)
+{
+    const auto stored = Engine::Template::Read(R"({ "name": "Form", "components": [ { "RectTransform": {} } ],
+      "children": [
+        { "name": "Link", "components": [ { "RectTransform": { "sizeDelta": [80, 20] } },
+            { "Text": { "m_Text": "Help", "horizontalOverflow": "Overflow" } },
+            { "LinkButton": { "linkText": { "object": "Link", "component": "Text" } } },
+            { "Velk.UIUnderline": { "color": [0, 1, 0, 1] } },
+            { "Velk.TxtScroll": { "maxValue": 7 } } ] },
+        { "name": "Name", "components": [ { "RectTransform": { "sizeDelta": [80, 20] } }, { "Image": {} },
+            { "InputField": { "text": "abcdef" } }, { "TxtLimit": { "m_MaxCharCnt": 3 } } ] } ] })",
+                                               "UI/Form.prefab");
+    Engine::SceneObject& form = Engine::Instantiate(*stored, &canvasObject.transform());
+    Frame();
+    Engine::Transform& link = *form.transform().Find("Link");
+    ASSERT_NE(link.Find("Underline"), nullptr);
+    ASSERT_NE(link.Find("underline"), nullptr);
+    EXPECT_EQ(link.Find("underline")->sceneObject().GetComponent<Engine::Image>()->color(), glm::vec4(0, 1, 0, 1));
+    EXPECT_EQ(link.sceneObject().GetComponent<Velk::TxtScroll>()->maxValue, 7.0f);
+    EXPECT_EQ(form.transform().Find("Name")->sceneObject().GetComponent<Engine::InputField>()->text(), "abc");
 }
 } // namespace
 } // namespace Testing
