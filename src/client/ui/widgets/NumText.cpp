@@ -56,11 +56,11 @@ void NumText::Layout()
     Engine::Transform& row = transform();
     pool.clear();
     for (int i = 0; i < row.childCount(); ++i)
-    {
-        Engine::SceneObject& child = row.GetChild(i).sceneObject();
-        child.SetActive(false);
-        pool.emplace_back(&child);
-    }
+        pool.emplace_back(&row.GetChild(i).sceneObject());
+    // Deactivated only once all are listed: a child's own callbacks may move or destroy children.
+    for (const auto& icon : pool)
+        if (Engine::SceneObject* child = icon.TryGet())
+            child->SetActive(false);
     const int count = static_cast<int>(Engine::Utf8Cursor::Count(numValue));
     const Engine::RectTransform* rect = sceneObject().rectTransform();
     const int width = rect ? static_cast<int>(rect->rect().width) : 0;
