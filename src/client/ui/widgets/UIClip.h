@@ -5,6 +5,7 @@
 #include "scene/Component.h"
 #include "scene/Fields.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -99,12 +100,6 @@ public:
     static void Describe(Engine::Fields<UIClip>& fields);
 
 private:
-    enum class Kind
-    {
-        Sprite,
-        Texture
-    };
-
     std::string PlainPath() const;
     std::string LanguagePath() const;
     bool IsIn(const std::set<std::string>& names) const;
