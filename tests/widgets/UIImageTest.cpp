@@ -51,6 +51,8 @@ TEST_F(ImageTest, TheSpriteIsPickedByNameAndDrawn)
     SaveFrame("widgets-atlas-image");
     EXPECT_EQ(At(20, 20), 0xFF0000FFu);
     EXPECT_EQ(Eval("badge.spriteName .. ' ' .. badge.atlas.sceneObject.name"), "red Atlas");
+    EXPECT_EQ(Eval("badge.sprite.name .. ' ' .. tostring(badge.fillCenter)"), "red true")
+        << "the toolkit image's members too";
 
     const struct
     {
