@@ -66,8 +66,9 @@ void Words(UIView& view, Engine::Component& control, std::string value)
     view.OnValueChanged(control, value);
 }
 
-/// In button mode one of the client's buttons reports through its click delegate, so the view hears of the
-/// click once the press animation has played.
+/// Only the client's own controls (marked `IControl`) have delegates of their own. In button mode such a control
+/// that is a `UIButton` reports through its click delegate, so the view hears of the click once the press
+/// animation has played.
 bool BindOwnControl(UIView& view, Engine::Component& control)
 {
     if (!UIView::isUIButtonMode || !dynamic_cast<IControl*>(&control))
