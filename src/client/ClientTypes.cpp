@@ -22,21 +22,28 @@
 #include "client/ui/views/UIViewSettings.h"
 #include "client/ui/views/UIViewStack.h"
 #include "client/ui/widgets/CircleImage.h"
+#include "client/ui/widgets/LinkButton.h"
 #include "client/ui/widgets/MultiTapButton.h"
+#include "client/ui/widgets/NumText.h"
 #include "client/ui/widgets/TiledImage.h"
+#include "client/ui/widgets/TxtLimit.h"
+#include "client/ui/widgets/TxtScroll.h"
 #include "client/ui/widgets/UI3DPos.h"
 #include "client/ui/widgets/UIButton.h"
+#include "client/ui/widgets/UIClip.h"
 #include "client/ui/widgets/UIEventListener.h"
 #include "client/ui/widgets/UIFivePolygon.h"
 #include "client/ui/widgets/UIGradient.h"
 #include "client/ui/widgets/UIGray.h"
 #include "client/ui/widgets/UIGuideAnim.h"
 #include "client/ui/widgets/UIHpbar.h"
+#include "client/ui/widgets/UIImage.h"
 #include "client/ui/widgets/UIModel.h"
 #include "client/ui/widgets/UINewbiesGuide.h"
 #include "client/ui/widgets/UIProgressBar.h"
 #include "client/ui/widgets/UIRectLayout.h"
 #include "client/ui/widgets/UIState.h"
+#include "client/ui/widgets/UIUnderline.h"
 #include "client/ui/widgets/UVScroller.h"
 #include "client/ui/widgets/VelkEventListener.h"
 #include "render/RenderTypes.h"
@@ -69,6 +76,16 @@ void RegisterWidgetTypes()
     Engine::ComponentTypes::Register<Velk::CircleImage>("CircleImage");
     Engine::ComponentTypes::Register<Velk::TiledImage>("TiledImage");
     Engine::ComponentTypes::Register<Velk::UIRectLayout>("UIRectLayout");
+    Engine::ComponentTypes::Register<UIClip>("UIClip");
+    Engine::EnumNames::Register<NumText::AlignType>({{"centre", NumText::AlignType::centre},
+                                                     {"left", NumText::AlignType::left},
+                                                     {"right", NumText::AlignType::right}});
+    Engine::ComponentTypes::Register<NumText>("NumText");
+    Engine::ComponentTypes::Register<Velk::UIImage>("Velk.UIImage");
+    Engine::ComponentTypes::Register<Velk::UIUnderline>("Velk.UIUnderline");
+    Engine::ComponentTypes::Register<LinkButton>("LinkButton");
+    Engine::ComponentTypes::Register<Velk::TxtScroll>("Velk.TxtScroll");
+    Engine::ComponentTypes::Register<TxtLimit>("TxtLimit");
 }
 } // namespace
 

@@ -72,4 +72,10 @@ void BindUINewbiesGuide(Engine::Lua::State& state);
 void BindListInt(Engine::Lua::State& state);
 void BindDictIntStr(Engine::Lua::State& state);
 void BindString(Engine::Lua::State& state);
+void BindNumText(Engine::Lua::State& state);
+void BindNumTextAlignType(Engine::Lua::State& state);
+void BindTxtScroll(Engine::Lua::State& state);
+void BindUIClip(Engine::Lua::State& state);
+void BindUIImage(Engine::Lua::State& state);
+void BindUIUnderline(Engine::Lua::State& state);
 } // namespace Velk::Bindings

@@ -1,16 +1,22 @@
 #include "base/Failure.h"
 #include "client/bindings/BindCustom.h"
+#include "client/ui/views/UIAtlas.h"
+#include "client/ui/widgets/NumText.h"
+#include "client/ui/widgets/TxtScroll.h"
 #include "client/ui/widgets/UI3DPos.h"
 #include "client/ui/widgets/UIButton.h"
+#include "client/ui/widgets/UIClip.h"
 #include "client/ui/widgets/UIEventListener.h"
 #include "client/ui/widgets/UIGradient.h"
 #include "client/ui/widgets/UIGray.h"
 #include "client/ui/widgets/UIGuideAnim.h"
 #include "client/ui/widgets/UIHpbar.h"
+#include "client/ui/widgets/UIImage.h"
 #include "client/ui/widgets/UIModel.h"
 #include "client/ui/widgets/UINewbiesGuide.h"
 #include "client/ui/widgets/UIProgressBar.h"
 #include "client/ui/widgets/UIState.h"
+#include "client/ui/widgets/UIUnderline.h"
 #include "client/ui/widgets/UVScroller.h"
 #include "client/ui/widgets/VelkEventListener.h"
 #include "lua/Class.h"
@@ -296,6 +302,66 @@ void BindUINewbiesGuide(Engine::Lua::State& state)
     Engine::Lua::Class<UINewbiesGuide, Engine::Component>(state, "UINewbiesGuide")
         .Method("SetGuideRect", Extension(&SetGuideRect))
         .Method("SetRect", &UINewbiesGuide::SetRect);
+}
+
+void BindNumText(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<NumText, Engine::Component>(state, "NumText")
+        .Method("OnDestroy", &NumText::OnDestroy)
+        .Property("NumValue", &NumText::NumValue, &NumText::SetNumValue)
+        .Property("NumType", &NumText::NumType, &NumText::SetNumType)
+        .Property("Align", &NumText::Align, &NumText::SetAlign)
+        .Property("spacing", &NumText::spacing)
+        .Property("pool", &NumText::pool);
+}
+
+void BindNumTextAlignType(Engine::Lua::State& state)
+{
+    Engine::Lua::Enum<NumText::AlignType>(state, "NumText.AlignType", {{"centre", 0}, {"left", 1}, {"right", 2}});
+}
+
+void BindTxtScroll(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<Velk::TxtScroll, Engine::Component>(state, "Velk.TxtScroll")
+        .Method("StartScroll", &Velk::TxtScroll::StartScroll);
+}
+
+void BindUIClip(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<UIClip, Engine::Component>(state, "UIClip")
+        .Method("SetSpriteTypeNames", &UIClip::SetSpriteTypeNames)
+        .Method("Seti18nIconsFolderPrefix", &UIClip::Seti18nIconsFolderPrefix)
+        .Method("Seti18nTextureIconsFolderPrefix", &UIClip::Seti18nTextureIconsFolderPrefix)
+        .Method("SetLang", &UIClip::SetLang)
+        .Method("Change", &UIClip::Change)
+        .Method("Play", &UIClip::Play)
+        .Method("GetSpriteName", &UIClip::GetSpriteName)
+        .Method("GetAtlasAssetPath", &UIClip::GetAtlasAssetPath)
+        .Method("PreloadAtlas", &UIClip::PreloadAtlas)
+        .Method("ClearAtlas", &UIClip::ClearAtlas)
+        .Property("UseAsync", &UIClip::useAsync)
+        .Property("setNativeSize", &UIClip::setNativeSize)
+        .Property("Index", &UIClip::Index, &UIClip::SetIndex)
+        .Property("Type", &UIClip::Type, &UIClip::SetType)
+        .Property("AtlasName", &UIClip::AtlasName, &UIClip::SetAtlasName)
+        .Property("Speed", &UIClip::speed)
+        .Property("MaxIndex", &UIClip::maxIndex)
+        .Property("Loop", &UIClip::loop)
+        .Property("noDestoryList", &UIClip::noDestoryList, &UIClip::SetNoDestoryList);
+}
+
+void BindUIImage(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<Velk::UIImage, Engine::Image>(state, "Velk.UIImage")
+        .Property("atlas", &Velk::UIImage::atlas, &Velk::UIImage::SetAtlas)
+        .Property("spriteName", &Velk::UIImage::spriteName, &Velk::UIImage::SetSpriteName);
+}
+
+void BindUIUnderline(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<Velk::UIUnderline, Engine::Component>(state, "Velk.UIUnderline")
+        .Method("CreateUnderline", &Velk::UIUnderline::CreateUnderline)
+        .Property("color", &Velk::UIUnderline::color);
 }
 
 } // namespace Velk::Bindings

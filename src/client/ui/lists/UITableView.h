@@ -3,6 +3,7 @@
 #include "client/ui/lists/ItemValue.h"
 #include "client/ui/lists/UIScroller.h"
 #include "client/ui/lists/UITableViewCell.h"
+#include "client/ui/views/IControl.h"
 #include "render/TextGenerationSettings.h"
 #include "ui/RectOffset.h"
 
@@ -23,7 +24,7 @@ namespace Velk
 /// Every event may edit or clear the items, select, jump or disable the table: the running step rereads what it
 /// works on afterwards, and indices that vanished are skipped. Bad indices are ignored; an identifier without a
 /// template is an invalid-operation failure that names it. Main thread only.
-class UITableView : public UIScroller, public Engine::IPointerClickHandler
+class UITableView : public UIScroller, public Engine::IPointerClickHandler, public IControl, public IComponent
 {
 public:
     using State = UITableViewCell::State;

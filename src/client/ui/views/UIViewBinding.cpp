@@ -1,5 +1,7 @@
+#include "client/ui/views/IControl.h"
 #include "client/ui/views/UIView.h"
 #include "client/ui/views/UIViewStack.h"
+#include "client/ui/widgets/UIButton.h"
 #include "ui/Button.h"
 #include "ui/Dropdown.h"
 #include "ui/InputField.h"
@@ -46,6 +48,12 @@ void Choice(UIView& view, Engine::Component& control, int value)
     view.OnValueChanged(control, value);
 }
 
+/// A button's own click delegate comes after its press animation; the object it names is the button's.
+void Delegated(UIView& view, Engine::Component& control, Engine::SceneObject* /*object*/)
+{
+    view.OnButtonClick(control);
+}
+
 /// A page stack tells the view before the new index.
 void Page(UIView& view, Engine::Component& control, int value)
 {
@@ -58,9 +66,25 @@ void Words(UIView& view, Engine::Component& control, std::string value)
     view.OnValueChanged(control, value);
 }
 
+/// Only the client's own controls (marked `IControl`) have delegates of their own. In button mode such a control
+/// that is a `UIButton` reports through its click delegate, so the view hears of the click once the press
+/// animation has played.
+bool BindOwnControl(UIView& view, Engine::Component& control)
+{
+    if (!UIView::isUIButtonMode || !dynamic_cast<IControl*>(&control))
+        return false;
+    auto* button = dynamic_cast<UIButton*>(&control);
+    if (!button)
+        return false;
+    Forward(view, *button, button->OnClick, &Delegated);
+    return true;
+}
+
 /// The first kind that matches wins.
 void BindControl(UIView& view, Engine::Component& control)
 {
+    if (BindOwnControl(view, control))
+        return;
     if (auto* button = dynamic_cast<Engine::Button*>(&control))
         Forward(view, *button, button->onClick, &Click);
     else if (auto* slider = dynamic_cast<Engine::Slider*>(&control))

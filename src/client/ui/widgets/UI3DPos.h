@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Handle.h"
+#include "client/ui/views/IControl.h"
 #include "scene/Component.h"
 #include "scene/Fields.h"
 
@@ -15,7 +16,7 @@ namespace Velk
 {
 /// Where a model stands in a preview, for the scripts: its local position, Euler angles in degrees and scale, as
 /// authored. A record kept on a scene object; it does nothing while the game runs. Main thread only.
-class UI3DPos : public Engine::Component
+class UI3DPos : public Engine::Component, public IControl, public IComponent
 {
 public:
     Engine::Handle<Engine::SceneObject> model;

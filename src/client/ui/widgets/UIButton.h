@@ -2,6 +2,7 @@
 
 #include "base/Event.h"
 #include "base/Handle.h"
+#include "client/ui/views/IControl.h"
 #include "scene/Fields.h"
 #include "ui/Button.h"
 
@@ -28,7 +29,7 @@ class UIRect;
 /// raises `OnLongClickInterval` every `interval` seconds while held. `isDisable` greys the subtree and turns its
 /// raycast targets (images, else click-catchers, and texts) off; `isGray` only greys. Times are game time. Main thread
 /// only.
-class UIButton : public Engine::Button
+class UIButton : public Engine::Button, public Velk::IControl, public Velk::IComponent
 {
 public:
     using VoidDelegate = Engine::Event<Engine::SceneObject*>;

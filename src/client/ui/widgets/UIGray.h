@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Ref.h"
+#include "client/ui/views/IControl.h"
 #include "scene/Component.h"
 #include "scene/Fields.h"
 
@@ -22,7 +23,7 @@ class Text;
 /// restoring: materials, text colours, effect colours and whether each effect was on. A part of the subtree that
 /// has a grey `UIGray` of its own is left to it, so greying a child and then its parent and restoring the parent
 /// keeps the child as the child's own flag says. Main thread only.
-class UIGray : public Engine::Component
+class UIGray : public Engine::Component, public Velk::IControl, public Velk::IComponent
 {
 public:
     /// What a text and its effects showed before greying; an empty colour means that effect was missing.

@@ -2,6 +2,7 @@
 
 #include "base/Handle.h"
 #include "base/Ref.h"
+#include "client/ui/views/IControl.h"
 #include "client/ui/widgets/Model.h"
 #include "scene/Component.h"
 #include "scene/Fields.h"
@@ -23,7 +24,7 @@ class RenderTexture;
 /// widget's object shows. Scripts put the models under that camera object. Each widget's camera stands 100 units
 /// above the one before, so that no camera sees another's models; clearing a widget moves the later ones down.
 /// A widget of no size gets no texture. Main thread only.
-class UIModel : public Engine::Component
+class UIModel : public Engine::Component, public Velk::IControl, public Velk::IComponent
 {
 public:
     Engine::Handle<Engine::RawImage> rawImage;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Handle.h"
+#include "client/ui/views/IControl.h"
 #include "scene/Component.h"
 #include "scene/Fields.h"
 
@@ -14,7 +15,7 @@ namespace Velk
 /// A bar that shows a value as the width of its child "bar", in pixels of its own rect: at wake-up `max` becomes
 /// the rect's width, "bar" is emptied and the children "red" and "green" (for the scripts) are hidden and sized to
 /// the whole rect. Main thread only.
-class UIProgressBar : public Engine::Component
+class UIProgressBar : public Engine::Component, public IControl, public IComponent
 {
 public:
     float max = 100;
