@@ -32,6 +32,8 @@ std::vector<Engine::Lua::RegistrationLists::Action> BindCustom::GetBindList()
             &BindUIHpbar,
             &BindUIModel,
             &BindModel,
+            &BindUIPickView,
+            &BindUIPickViewCellTrigger,
             &BindUIProgressBar,
             &BindUITableViewCellTrigger,
             &BindUITableViewCell,
