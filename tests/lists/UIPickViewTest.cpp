@@ -221,6 +221,26 @@ TEST_F(PickerTest, ATapReachesTheScriptOncePerControlWithItsTarget)
     EXPECT_THAT(picked, ElementsAre(0));
 }
 
+TEST_F(PickerTest, AHoldOnACellIsOneTapAndLeavesTheWheelWhereItIs)
+{
+    MakePicker({Direction::Horizontal});
+    Fill(3);
+    Frames(3);
+    Settle();
+    picked.clear();
+    // At rest on item 0, item 1 is the cell to the right of the centre slot.
+    MoveTo({70, 50});
+    Frame();
+    Press();
+    Frames(90);
+    Release();
+    Frame();
+    Settle();
+    EXPECT_THAT(tapped, ElementsAre("1/1=1"));
+    EXPECT_FLOAT_EQ(Position(), 0);
+    EXPECT_TRUE(picked.empty());
+}
+
 TEST_F(PickerTest, ClearLeavesTheOldCellsUntilTheNextBuildAndTheirTapsRaiseNothing)
 {
     MakePicker();
