@@ -5,6 +5,7 @@
 #include "scene/SceneObject.h"
 
 #include <thread>
+#include <vector>
 
 namespace Testing
 {
@@ -164,6 +165,32 @@ TEST_F(JavaBridgeTest, MessagesFromJavaThreadsArriveOnTheMainThreadInOrder)
     Engine::JavaMessages::Post("Nobody", "OnMessageReceived", "{}");
     Frame();
     EXPECT_EQ(Engine::JavaMessages::Pending(), 0u);
+}
+
+TEST_F(JavaBridgeTest, NativeThreadsAreDetachedFromJavaWhenTheyEnd)
+{
+    // Each worker keeps its own Java thread object; once the worker has ended, that thread must be over too, or
+    // the machine would hold a live Java thread for every native thread that ever called it.
+    std::vector<JavaObject> javaThreads(3);
+    std::vector<std::thread> workers;
+    for (JavaObject& javaThread : javaThreads)
+        workers.emplace_back(
+            [&javaThread]
+            {
+                javaThread = JavaObject::ForClass("java.lang.Thread").CallStatic<JavaObject>("currentThread");
+                // A second call on the same thread goes through the attachment made by the first.
+                EXPECT_EQ(javaThread.Call<bool>("isAlive"), true);
+            });
+    for (std::thread& worker : workers)
+        worker.join();
+    for (const JavaObject& javaThread : javaThreads)
+    {
+        ASSERT_TRUE(javaThread);
+        javaThread.Call("join", {std::int64_t{2000}});
+        EXPECT_FALSE(javaThread.Call<bool>("isAlive"));
+    }
+    // The test's own thread, which started the machine, stays attached and keeps working.
+    EXPECT_TRUE(JavaObject::ForClass("java.lang.Thread").CallStatic<JavaObject>("currentThread").Call<bool>("isAlive"));
 }
 
 } // namespace

@@ -163,6 +163,43 @@ TEST_F(PurchaseNotifyTest, ARoutineStoppedBeforeTheAnswerEndsWithoutALog)
     EXPECT_EQ(idle.Request(), "");
 }
 
+TEST_F(PurchaseNotifyTest, ScriptsGetTheNotificationAsACoroutineThatRunsOnlyWhenStarted)
+{
+    LoopbackServer server(200, "noted");
+    LoopbackServer dropped(200, "never");
+    StartScripts();
+    const auto call = [](const LoopbackServer& to)
+    {
+        return "Velk.External.VelkSDK.PurchaseNotify('http://127.0.0.1:" + std::to_string(to.port()) +
+               "/n', 7, 'u', 'n', 1, 2, 300)";
+    };
+    Lua("pending = " + call(server) + "; unwanted = " + call(dropped));
+    EXPECT_EQ(Eval("type(pending)"), "thread");
+    EXPECT_EQ(Eval("coroutine.status(pending)"), "suspended");
+    Frames(3);
+    EXPECT_EQ(server.Request(), "");
+
+    // Dropped unstarted, it never posts; started, it posts, logs and ends.
+    Lua("unwanted = nil; collectgarbage(); VelkHelper.StartRoutine(pending)");
+    AwaitOutcome("PurchaseNotify Complete:noted");
+    EXPECT_TRUE(Logged("PurchaseNotify Complete:noted"));
+    EXPECT_NE(server.Request().find("POST /n?_a=C_platform_notifyVouchMsg&v=1.0"), std::string::npos);
+    EXPECT_EQ(dropped.Request(), "");
+    Frame();
+    EXPECT_EQ(Eval("coroutine.status(pending)"), "dead");
+
+    // Resumed by hand it works the same way, one step per resume.
+    LoopbackServer manual(200, "by hand");
+    Lua("byHand = " + call(manual));
+    for (int i = 0; i < 400 && Eval("coroutine.status(byHand)") != "dead"; ++i)
+    {
+        Lua("assert(coroutine.resume(byHand))");
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(Logged("PurchaseNotify Complete:by hand"));
+}
+
 TEST_F(PurchaseNotifyTest, FormsAreEncodedFieldByField)
 {
     EXPECT_EQ(FormPost::Encode({{"a b", "c&d=e"}, {"", "\xc3\xbc"}, {"plain", "A-z_0.9~"}}),

@@ -37,6 +37,8 @@ std::vector<Engine::Lua::RegistrationLists::Action> BindCustom::GetBindList()
             &BindUIImage,
             &BindUIModel,
             &BindModel,
+            &BindUIPickView,
+            &BindUIPickViewCellTrigger,
             &BindUIProgressBar,
             &BindUITableViewCellTrigger,
             &BindUITableViewCell,

@@ -40,6 +40,8 @@ void BindUITableView(Engine::Lua::State& state);
 void BindUICurveTableView(Engine::Lua::State& state);
 void BindUITableViewCellTrigger(Engine::Lua::State& state);
 void BindUITableViewCell(Engine::Lua::State& state);
+void BindUIPickView(Engine::Lua::State& state);
+void BindUIPickViewCellTrigger(Engine::Lua::State& state);
 void BindAutoInput(Engine::Lua::State& state);
 void BindResolutionManager(Engine::Lua::State& state);
 void BindNotificationManager(Engine::Lua::State& state);

@@ -1,5 +1,6 @@
 #include "client/bindings/BindCustom.h"
 #include "client/ui/lists/UICurveTableView.h"
+#include "client/ui/lists/UIPickViewCell.h"
 #include "client/utilities/AutoInput.h"
 #include "lua/Class.h"
 #include "lua/ScriptRef.h"
@@ -131,6 +132,10 @@ int GetDataIndexOfData(UITableView& table, ItemData data)
 {
     return table.GetDataIndex(data);
 }
+ItemData PickedData(UIPickView& picker, UIPickViewCell* cell)
+{
+    return cell ? picker.GetData(*cell) : nullptr;
+}
 std::string Identifier(const UITableViewCell& cell)
 {
     return cell.identifier;
@@ -223,6 +228,36 @@ void BindUITableViewCell(Engine::Lua::State& state)
     Engine::Lua::Class<UITableViewCell, UITableViewCellTrigger>(state, "Velk.UITableViewCell")
         .Property("identifier", &Identifier, &SetIdentifier)
         .Property("tweens", &UITableViewCell::tweens);
+}
+
+void BindUIPickView(Engine::Lua::State& state)
+{
+    using T = UIPickView;
+    Engine::Lua::Class<T, Engine::Component>(state, "UIPickView")
+        .Method("AddData", &T::AddData)
+        .Method("Clear", &T::Clear)
+        .Method("GetCell", &T::GetCell)
+        .Method("GetCellAtIndex", &T::GetCellAtIndex)
+        .Method("GetData", Extension(&PickedData))
+        .Method("GetDataAt", &T::GetDataAt)
+        .Method("GetDataIndex", &T::GetDataIndex)
+        .Method("SetData", &T::SetData)
+        .Method("SetDataAt", &T::SetDataAt)
+        .Method("JumpToAtIndex", &T::JumpToAtIndex)
+        .Method("OnInitializePotentialDrag", &T::OnInitializePotentialDrag)
+        .Method("OnBeginDrag", &T::OnBeginDrag)
+        .Method("OnDrag", &T::OnDrag)
+        .Method("OnEndDrag", &T::OnEndDrag)
+        .Method("OnScroll", &T::OnScroll)
+        .Event("onCellInit", &T::onCellInit)
+        .Event("onSnapCompleted", &T::onSnapCompleted)
+        .Event("onCellClick", &T::onCellClick);
+}
+
+void BindUIPickViewCellTrigger(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<UIPickViewCellTrigger, Engine::Component>(state, "UIPickViewCellTrigger")
+        .Method("OnPointerClick", &UIPickViewCellTrigger::OnPointerClick);
 }
 
 void BindAutoInput(Engine::Lua::State& state)

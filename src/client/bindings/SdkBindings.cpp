@@ -1,15 +1,84 @@
+#include "base/Failure.h"
 #include "client/bindings/BindCustom.h"
+#include "client/script_host/VelkLua.h"
 #include "client/sdk/NotificationManager.h"
 #include "client/sdk/VelkSDK.h"
 #include "client/sdk/VelkSDKUtil.h"
 #include "lua/Class.h"
 #include "lua/LuaDelegation.h"
 #include "lua/Overload.h"
+#include "lua/State.h"
+#include "scene/Time.h"
+
+#include <new>
 
 namespace Velk::Bindings
 {
 using External::VelkSDK;
 using External::VelkSDKUtil;
+
+namespace
+{
+constexpr const char* kRoutineMeta = "Velk.External.VelkSDK.routine";
+
+/// Steps the host routine held in the coroutine's upvalue once per resume, and yields until it has ended. A
+/// failure of the routine becomes the coroutine's error.
+int StepRoutine(lua_State* L, int /*status*/, lua_KContext /*context*/)
+{
+    auto* routine = static_cast<Engine::Routine*>(lua_touserdata(L, lua_upvalueindex(1)));
+    bool done = true;
+    bool failed = false;
+    try
+    {
+        const Engine::RoutineTick tick{Engine::Time::frameCount(), Engine::Time::timeAsDouble(),
+                                       Engine::Time::realtimeAsDouble(), false};
+        done = routine->Advance(tick);
+    }
+    catch (const std::exception& error)
+    {
+        const auto* failure = dynamic_cast<const Engine::Failure*>(&error);
+        lua_pushstring(L, failure ? failure->FullText().c_str() : error.what());
+        failed = true;
+    }
+    if (failed)
+        return lua_error(L);
+    if (done)
+        return 0;
+    return lua_yieldk(L, 0, 0, &StepRoutine);
+}
+
+int StartStepping(lua_State* L)
+{
+    return StepRoutine(L, LUA_OK, 0);
+}
+
+int DropRoutine(lua_State* L)
+{
+    static_cast<Engine::Routine*>(lua_touserdata(L, 1))->~Routine();
+    return 0;
+}
+
+/// The notification routine as a script coroutine that has not run yet: resumed once a frame (as
+/// `VelkHelper.StartRoutine` does) it posts and logs the answer; dropped before then, it ends with no log.
+Engine::Lua::ScriptRef PurchaseNotify(const std::string& host, std::uint32_t accountid, const std::string& uid,
+                                      const std::string& uname, int voucherId, int golds, int amount)
+{
+    lua_State* L = VelkLua::G()->L();
+    lua_State* thread = lua_newthread(L);
+    void* memory = lua_newuserdata(thread, sizeof(Engine::Routine));
+    new (memory) Engine::Routine(VelkSDK::PurchaseNotify(host, accountid, uid, uname, voucherId, golds, amount));
+    if (luaL_newmetatable(thread, kRoutineMeta))
+    {
+        lua_pushcfunction(thread, &DropRoutine);
+        lua_setfield(thread, -2, "__gc");
+    }
+    lua_setmetatable(thread, -2);
+    lua_pushcclosure(thread, &StartStepping, 1);
+    Engine::Lua::ScriptRef coroutine = Engine::Lua::ScriptRef::At(L, -1);
+    lua_pop(L, 1);
+    return coroutine;
+}
+} // namespace
 
 void BindVelkSDK(Engine::Lua::State& state)
 {
@@ -59,6 +128,7 @@ void BindVelkSDK(Engine::Lua::State& state)
                      S::PurchaseCompleteDelegate, S::PurchaseErrorDelegate, S::PurchaseSuccessDelegate>(&S::Purchase),
             Overload<const std::string&, std::uint32_t, const std::string&, const std::string&, int, int, int>(
                 &S::Purchase))
+        .Method("PurchaseNotify", &PurchaseNotify)
         .Method("SubmitRoleInfo",
                 Overload<S::GamePhase, const std::string&, const std::string&, const std::string&, std::int64_t>(
                     &S::SubmitRoleInfo),

@@ -144,7 +144,11 @@ void SDKManager::LoginErrorHandler(int retCode, const std::string&)
 
 void SDKManager::GetServerListHandler(const std::vector<VelkSDK::Server>& serverList)
 {
-    Engine::Log::Info("ServerList##System.Collections.Generic.List`1[Velk.External.VelkSDK+Server]");
+    // The list's own text form: the servers' names in order.
+    std::string names;
+    for (const VelkSDK::Server& server : serverList)
+        names += (names.empty() ? "" : ", ") + server.serverName;
+    Engine::Log::Info("ServerList##[" + names + "]");
     if (!serverList.empty())
     {
         Engine::Log::Info("Set List!{}", serverList.size());

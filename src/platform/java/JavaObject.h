@@ -29,7 +29,7 @@ struct JavaFailure : Failure
 /// assignable (an exact primitive first, then a widened one, then a box); so `put` of a `java.util.HashMap`
 /// takes two texts although its signature is (Object, Object). Every call releases the local references it
 /// made. A Java exception becomes a `JavaFailure`; a name that matches nothing an `ArgumentFailure`.
-/// Usable from any thread: a thread new to Java is attached at its first call.
+/// Usable from any thread: a thread new to Java is attached at its first call and detached when it ends.
 class JavaObject
 {
 public:

@@ -29,6 +29,19 @@ Machine& TheMachine()
     return machine;
 }
 
+/// A native thread that the bridge attached, detached again when the thread ends: otherwise the machine keeps a
+/// live Java thread for every worker that ever called into it.
+struct AttachedThread
+{
+    JavaVM* vm = nullptr;
+
+    ~AttachedThread()
+    {
+        if (vm)
+            vm->DetachCurrentThread();
+    }
+};
+
 /// The engine's player class receives replies for scene objects through this native method.
 void JNICALL SendMessage(JNIEnv* env, jclass, jstring object, jstring method, jstring text)
 {
@@ -133,8 +146,12 @@ void* JavaVm::Env()
     if (!vm)
         return nullptr;
     JNIEnv* env = nullptr;
-    if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_10) == JNI_EDETACHED)
-        vm->AttachCurrentThreadAsDaemon(reinterpret_cast<void**>(&env), nullptr);
+    if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_10) != JNI_EDETACHED)
+        return env;
+    if (vm->AttachCurrentThreadAsDaemon(reinterpret_cast<void**>(&env), nullptr) != JNI_OK)
+        return nullptr;
+    thread_local AttachedThread attached;
+    attached.vm = vm;
     return env;
 }
 

@@ -31,6 +31,7 @@ public:
     static std::string LibraryPath();
 
     /// The JNI environment of the calling thread, attaching the thread when it is new; null when not running.
+    /// A thread attached here is detached when it ends, so it must not end with Java frames of its own in use.
     /// Typed as void* so that JNI's headers stay out of ours.
     static void* Env();
 };

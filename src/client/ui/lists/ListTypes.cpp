@@ -1,6 +1,7 @@
 #include "client/ui/lists/ListTypes.h"
 
 #include "client/ui/lists/UICurveTableView.h"
+#include "client/ui/lists/UIPickViewCell.h"
 #include "scene/ComponentType.h"
 #include "scene/EnumNames.h"
 
@@ -23,6 +24,9 @@ void RegisterListTypes()
         Engine::ComponentTypes::Register<UICurveTableView>("Velk.UICurveTableView");
         Engine::ComponentTypes::Register<UITableViewCell>("Velk.UITableViewCell");
         Engine::ComponentTypes::Register<UITableViewCellTrigger>("Velk.UITableViewCellTrigger");
+        Engine::ComponentTypes::Register<UIPickView>("UIPickView");
+        Engine::ComponentTypes::Register<UIPickViewCell>("UIPickViewCell");
+        Engine::ComponentTypes::Register<UIPickViewCellTrigger>("UIPickViewCellTrigger");
         return true;
     }();
     (void)registered;
