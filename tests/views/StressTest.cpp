@@ -185,9 +185,10 @@ TEST_F(Stress, OpeningAndDestroyingAViewAgainAndAgainLeavesTheHeapFlat)
     const int objects = ObjectCount();
     const int references = RegistryCount();
     cycle(10000);
-    // A leak of even one small table a view would be hundreds of kilobytes here; the margin is one doubling of the
-    // registry's array (8 kilobytes at this size), which the few references allowed below may cause.
-    EXPECT_LT(std::stod(Eval("Heap()")), heap + 16.0) << "kilobytes of script heap";
+    // A leak of even one small table a view would be hundreds of kilobytes here. The margin is one doubling of the
+    // registry's array (16 bytes a slot), which the few references allowed below may cause, and a little more.
+    const double registryDoubling = references * 16.0 / 1024.0;
+    EXPECT_LT(std::stod(Eval("Heap()")), heap + registryDoubling + 8.0) << "kilobytes of script heap";
     EXPECT_EQ(ObjectCount(), objects);
     EXPECT_LE(RegistryCount(), references + 8);
 }
