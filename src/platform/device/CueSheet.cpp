@@ -125,8 +125,9 @@ void CueSheet::Read()
         if (const auto volume = entry.find("volume"); volume != entry.end())
             cue.volume = volume->is_number() ? std::clamp(volume->get<float>(), 0.0f, 1.0f)
                                              : throw FormatFailure(where + ": \"volume\" is not a number");
-        const std::vector<std::uint8_t> bytes = archive ? archive->Entry(file) : ReadFile((folder / file).string());
-        cue.sound = std::make_shared<Sound>(m_Name + "/" + cue.name, bytes);
+        const std::string source = archive ? m_AwbFile + " entry \"" + file + "\"" : (folder / file).string();
+        const std::vector<std::uint8_t> bytes = archive ? archive->Entry(file) : ReadFile(source);
+        cue.sound = std::make_shared<Sound>(source, bytes);
         m_Cues.push_back(std::move(cue));
     }
 }
