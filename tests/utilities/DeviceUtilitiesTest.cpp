@@ -6,7 +6,10 @@
 #include "ui/Image.h"
 #include "ui/Outline.h"
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 namespace Testing
 {
@@ -113,6 +116,31 @@ TEST_F(DeviceUtilitiesTest, AMissingMovieStillFinishesInTheNextSchedulerPass)
     Lua("other:PlayVideo('../../etc/passwd', function() calls = 10 end)");
     Frames(2);
     EXPECT_EQ(Eval("calls"), "10");
+}
+
+TEST_F(DeviceUtilitiesTest, AMovieThatPlaysFinishesAfterThePlayerHasEnded)
+{
+    // A stand-in for the system's movie player that takes a moment and ends.
+    TempFolder tools;
+    const std::string program = tools.Write("ffplay", "#!/bin/sh\nsleep 0.2\n");
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (tools.Path().string() + ":" + path).c_str(), 1);
+    package.Write("streaming/opening.mp4", "frames");
+
+    Lua(R"(
+        finished = 0
+        VideoManager.instance:PlayVideo("opening", function(arg) finished = finished + 1 end)
+    )");
+    Frames(3);
+    EXPECT_EQ(Eval("finished"), "0") << "the game goes on while the movie plays";
+    for (int i = 0; i < 300 && Eval("finished") == "0"; ++i)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Frame();
+    }
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(Eval("finished"), "1");
 }
 
 TEST_F(DeviceUtilitiesTest, AShakeIsAQuickRiseOfTheAccelerometersY)

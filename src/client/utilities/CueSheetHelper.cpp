@@ -4,7 +4,7 @@
 #include "device/CueSheetManager.h"
 
 Engine::Ref<Engine::CueSheet> CueSheetHelper::AddCueSheetAsync(const std::string& name, const std::string& acbFile,
-                                                       const std::string& awbFile)
+                                                               const std::string& awbFile)
 {
     return Engine::CueSheetManager::AddCueSheetAsync(name, acbFile, awbFile, nullptr, false);
 }

@@ -15,5 +15,5 @@ class CueSheetHelper
 {
 public:
     static Engine::Ref<Engine::CueSheet> AddCueSheetAsync(const std::string& name, const std::string& acbFile,
-                                                  const std::string& awbFile);
+                                                          const std::string& awbFile);
 };

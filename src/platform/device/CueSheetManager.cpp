@@ -127,7 +127,7 @@ bool CueSheetManager::PlayOneShot(const std::string& sheet, const std::string& c
     CueSheets& state = Sheets();
     if (state.oneShotOwner == 0)
         state.oneShotOwner = AudioDevice::NewOwner();
-    return AudioDevice::Play(state.oneShotOwner, *entry->sound, entry->volume * volume, 1.0f, entry->loop) >= 0;
+    return AudioDevice::Play(state.oneShotOwner, *entry->sound, entry->volume * volume, 1.0f, false) >= 0;
 }
 
 void CueSheetManager::StopAll()

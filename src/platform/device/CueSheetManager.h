@@ -42,8 +42,8 @@ public:
     static bool ExistsCue(const std::string& sheet, const std::string& cue);
     static float GetCueLength(const std::string& sheet, const std::string& cue);
 
-    /// Plays a cue on no source, at its own volume; false when the sheet or the cue is unknown (an error says
-    /// which) or nothing can be heard.
+    /// Plays a cue once on no source (a looping cue too), at its own volume times `volume`; false when the sheet
+    /// or the cue is unknown (an error says which) or nothing can be heard. `StopAll` stops it.
     static bool PlayOneShot(const std::string& sheet, const std::string& cue);
     static bool PlayOneShot(const std::string& sheet, const std::string& cue, float volume);
     static void StopAll();
