@@ -169,6 +169,29 @@ TEST_F(DeviceUtilitiesTest, AShakeIsAQuickRiseOfTheAccelerometersY)
     EXPECT_EQ(Eval("shakes"), "3") << "no hold-off between shakes";
 }
 
+TEST_F(DeviceUtilitiesTest, AScriptErrorInACallbackIsLoggedAndTheGameGoesOn)
+{
+    Engine::SceneObject::Create("Phone");
+    log.Expect("finish went wrong");
+    Lua(R"(
+        after = 0
+        Engine.SceneObject.Find("Phone"):AddComponent(ShakeEffect):Shake(0.5, function() error("shake went wrong") end)
+        local video = VideoManager()
+        video.overFunc = function() error("finish went wrong") end
+        video:FinishVideo()
+        after = 1
+    )");
+    log.Expect("shake went wrong");
+    log.Expect("shake went wrong");
+    Lua("Engine.Accelerometer.Feed(0, 1, 0)");
+    Frame();
+    Lua("Engine.Accelerometer.Feed(0, 0, 0)");
+    Frame();
+    Lua("Engine.Accelerometer.Feed(0, 1, 0)");
+    Frame();
+    EXPECT_EQ(Eval("after"), "1");
+}
+
 TEST_F(DeviceUtilitiesTest, TheFirstFrameOfAShakeComparesWithZero)
 {
     Lua("Engine.Accelerometer.Feed(0, 1.5, 0)");
