@@ -84,6 +84,37 @@ TEST_F(SoundScriptsTest, ScriptsLoadASheetAndPlayItsCuesOnASource)
     EXPECT_NE(ErrorOf("sheet.status = 2").find("read only"), std::string::npos);
 }
 
+TEST_F(SoundScriptsTest, TheUtilityClassesAreConstructibleOrNotAndComponentsAnswerAsComponents)
+{
+    struct Case
+    {
+        const char* path;
+        bool constructible;
+    };
+    const Case cases[] = {
+        {"CueSheetManager", false}, {"CueSource", false},   {"CaptureScreenUtil", false}, {"ColorManager", true},
+        {"CueSheetHelper", false},  {"DateUtil", false},    {"PkgCollector", true},       {"GetUrlContent", true},
+        {"LaunchMusic", false},     {"ShakeEffect", false}, {"VideoManager", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        const std::string error = ErrorOf(std::string("local made = ") + c.path + "()");
+        if (c.constructible)
+            EXPECT_EQ(error, "<no error>");
+        else
+            EXPECT_NE(error.find("Can't new this object"), std::string::npos) << error;
+    }
+    Lua(R"(
+        local object = Engine.SceneObject("Speaker")
+        source, shake, music = object:AddComponent(CueSource), object:AddComponent(ShakeEffect), object:AddComponent(LaunchMusic)
+        capture, manager = object:AddComponent(CaptureScreenUtil), object:AddComponent(CueSheetManager)
+    )");
+    EXPECT_EQ(Eval("source.sceneObject.name .. shake.sceneObject.name .. music.sceneObject.name"),
+              "SpeakerSpeakerSpeaker");
+    EXPECT_EQ(Eval("capture.enabled and manager.enabled and CueSheetManager.instance == manager"), "true");
+}
+
 TEST_F(SoundScriptsTest, LaunchMusicHonoursTheMusicSwitch)
 {
     MakeLaunchMusic();
