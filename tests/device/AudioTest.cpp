@@ -91,6 +91,30 @@ TEST_F(AudioTest, ASheetFromItsArchiveListsItsCuesAndPlaysThemByName)
     EXPECT_EQ(music.time(), 0.0f);
 }
 
+TEST_F(AudioTest, AnAsynchronousSheetIsReadOnAWorkerAndReadyWhenItsCuesAreAskedFor)
+{
+    package.Write("streaming/Sound/ui.acb", R"({ "cues": [ { "name": "click", "file": "click.wav" } ] })");
+    Engine::ArchiveWriter::Write(package / "streaming/Sound/ui.awb", {{"click.wav", SineWav(0.3f)}});
+    const auto sheet = CueSheetManager::AddCueSheetAsync("ui", "Sound/ui.acb", "Sound/ui.awb", nullptr, false);
+    EXPECT_EQ(sheet->name(), "ui");
+    CueSource& source = Source("click");
+    source.Play();
+    EXPECT_EQ(sheet->status(), CueSheet::Status::Complete) << "playing waited for the reading";
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_FALSE(CueSheetManager::isLoading());
+
+    package.Write("streaming/Sound/bad.acb", "[]");
+    log.Expect("bad.acb: not a JSON object");
+    const auto bad = CueSheetManager::AddCueSheetAsync("bad", "Sound/bad.acb", "", nullptr, false);
+    for (int i = 0; i < 200 && CueSheetManager::isLoading(); ++i)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Frame();
+    }
+    Frame();
+    EXPECT_EQ(bad->status(), CueSheet::Status::Error) << "the failed reading was taken in and logged";
+}
+
 TEST_F(AudioTest, PauseHoldsTheSoundAndItsTime)
 {
     LoadUiSheet();

@@ -78,7 +78,8 @@ TEST_F(SoundScriptsTest, ScriptsLoadASheetAndPlayItsCuesOnASource)
     EXPECT_EQ(Eval("source.isPlaying"), "false");
 
     Lua("again = CueSheetManager.AddCueSheetAsync('launch', 'Sound/launch.acb', '', nil, false)");
-    EXPECT_EQ(Eval("again.status"), "1");
+    EXPECT_EQ(Eval("again:GetCueNames():getItem(0) .. ' ' .. again.status"), "bgm 1")
+        << "asking for the cues waits for the reading";
     EXPECT_NE(ErrorOf("CueSheetManager.AddCueSheetAsync('x', 'a.acb', '', {}, false)").find("binders"),
               std::string::npos);
     EXPECT_NE(ErrorOf("sheet.status = 2").find("read only"), std::string::npos);

@@ -5,9 +5,11 @@
 #include "device/Sound.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <zip.h>
@@ -72,68 +74,146 @@ const nlohmann::json& Member(const nlohmann::json& object, const char* key, nloh
 }
 } // namespace
 
+/// What the files hold, read off the main thread: each cue with the bytes of its sound, or what went wrong.
+struct CueSheet::Contents
+{
+    struct RawCue
+    {
+        std::string name;
+        std::string source;
+        std::vector<std::uint8_t> bytes;
+        float volume = 1.0f;
+        bool loop = false;
+    };
+    std::vector<RawCue> cues;
+    std::string error;
+};
+
+struct CueSheet::Reading
+{
+    std::future<Contents> result;
+};
+
 CueSheet::CueSheet(std::string name, std::string acbPath, std::string awbPath)
     : m_Name(std::move(name)), m_AcbFile(std::move(acbPath)), m_AwbFile(std::move(awbPath))
 {
 }
 
+CueSheet::~CueSheet() = default;
+
 Ref<CueSheet> CueSheet::Load(std::string name, std::string acbPath, std::string awbPath)
 {
     Ref<CueSheet> sheet(new CueSheet(std::move(name), std::move(acbPath), std::move(awbPath)));
-    try
-    {
-        sheet->Read();
-        sheet->m_Status = Status::Complete;
-    }
-    catch (const Failure& failure)
-    {
-        sheet->m_Cues.clear();
-        sheet->m_Status = Status::Error;
-        sheet->m_Error = failure.what();
-        Log::Error("cue sheet {}: {}", sheet->m_Name, sheet->m_Error);
-    }
+    sheet->Take(ReadContents(sheet->m_AcbFile, sheet->m_AwbFile));
     return sheet;
 }
 
-void CueSheet::Read()
+Ref<CueSheet> CueSheet::LoadAsync(std::string name, std::string acbPath, std::string awbPath)
 {
-    const std::vector<std::uint8_t> text = ReadFile(m_AcbFile);
+    Ref<CueSheet> sheet(new CueSheet(std::move(name), std::move(acbPath), std::move(awbPath)));
+    sheet->m_Reading = std::make_unique<Reading>(
+        Reading{std::async(std::launch::async, &CueSheet::ReadContents, sheet->m_AcbFile, sheet->m_AwbFile)});
+    return sheet;
+}
+
+CueSheet::Status CueSheet::status() const
+{
+    if (m_Reading && m_Reading->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        Wait();
+    return m_Status;
+}
+
+void CueSheet::Wait() const
+{
+    if (!m_Reading)
+        return;
+    // Released before the result is taken in, so that taking it can never start over.
+    const std::unique_ptr<Reading> reading = std::move(m_Reading);
+    Take(reading->result.get());
+}
+
+CueSheet::Contents CueSheet::ReadContents(const std::string& acbFile, const std::string& awbFile)
+{
+    Contents contents;
+    try
+    {
+        ReadInto(contents, acbFile, awbFile);
+    }
+    catch (const Failure& failure)
+    {
+        contents.cues.clear();
+        contents.error = failure.FullText();
+    }
+    return contents;
+}
+
+void CueSheet::ReadInto(Contents& contents, const std::string& acbFile, const std::string& awbFile)
+{
+    const std::vector<std::uint8_t> text = ReadFile(acbFile);
     const nlohmann::json document = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (document.is_discarded() || !document.is_object())
-        throw FormatFailure(fmt::format("{}: not a JSON object", m_AcbFile));
-    const nlohmann::json& cues = Member(document, "cues", nlohmann::json::value_t::array, m_AcbFile);
+        throw FormatFailure(fmt::format("{}: not a JSON object", acbFile));
+    const nlohmann::json& cues = Member(document, "cues", nlohmann::json::value_t::array, acbFile);
 
     std::unique_ptr<WaveArchive> archive;
-    if (!m_AwbFile.empty())
-        archive = std::make_unique<WaveArchive>(m_AwbFile);
-    const std::filesystem::path folder = std::filesystem::path(m_AcbFile).parent_path();
+    if (!awbFile.empty())
+        archive = std::make_unique<WaveArchive>(awbFile);
+    const std::filesystem::path folder = std::filesystem::path(acbFile).parent_path();
 
     for (std::size_t i = 0; i < cues.size(); ++i)
     {
-        const std::string where = fmt::format("{}: cue {}", m_AcbFile, i);
+        const std::string where = fmt::format("{}: cue {}", acbFile, i);
         const nlohmann::json& entry = cues[i];
         if (!entry.is_object())
             throw FormatFailure(where + ": not an object");
-        Cue cue;
+        Contents::RawCue cue;
         cue.name = Member(entry, "name", nlohmann::json::value_t::string, where).get<std::string>();
         const auto file = Member(entry, "file", nlohmann::json::value_t::string, where).get<std::string>();
-        if (Find(cue.name))
-            throw FormatFailure(fmt::format("{}: a second cue \"{}\"", where, cue.name));
+        for (const Contents::RawCue& earlier : contents.cues)
+            if (earlier.name == cue.name)
+                throw FormatFailure(fmt::format("{}: a second cue \"{}\"", where, cue.name));
         if (const auto loop = entry.find("loop"); loop != entry.end())
             cue.loop =
                 loop->is_boolean() ? loop->get<bool>() : throw FormatFailure(where + ": \"loop\" is not a boolean");
         if (const auto volume = entry.find("volume"); volume != entry.end())
             cue.volume = volume->is_number() ? std::clamp(volume->get<float>(), 0.0f, 1.0f)
                                              : throw FormatFailure(where + ": \"volume\" is not a number");
-        const std::string source = archive ? m_AwbFile + " entry \"" + file + "\"" : (folder / file).string();
-        const std::vector<std::uint8_t> bytes = archive ? archive->Entry(file) : ReadFile(source);
-        cue.sound = std::make_shared<Sound>(source, bytes);
-        m_Cues.push_back(std::move(cue));
+        cue.source = archive ? awbFile + " entry \"" + file + "\"" : (folder / file).string();
+        cue.bytes = archive ? archive->Entry(file) : ReadFile(cue.source);
+        contents.cues.push_back(std::move(cue));
     }
+}
+
+void CueSheet::Take(Contents contents) const
+{
+    // Sounds are decoded here, on the main thread, where the sound output lives.
+    std::string error = std::move(contents.error);
+    if (error.empty())
+    {
+        try
+        {
+            for (const Contents::RawCue& raw : contents.cues)
+                m_Cues.push_back(Cue{raw.name, std::make_shared<Sound>(raw.source, raw.bytes), raw.volume, raw.loop});
+        }
+        catch (const Failure& failure)
+        {
+            error = failure.FullText();
+        }
+    }
+    if (error.empty())
+    {
+        m_Status = Status::Complete;
+        return;
+    }
+    m_Cues.clear();
+    m_Status = Status::Error;
+    m_Error = std::move(error);
+    Log::Error("cue sheet {}: {}", m_Name, m_Error);
 }
 
 std::vector<std::string> CueSheet::cueNames() const
 {
+    Wait();
     std::vector<std::string> names;
     names.reserve(m_Cues.size());
     for (const Cue& cue : m_Cues)
@@ -143,6 +223,7 @@ std::vector<std::string> CueSheet::cueNames() const
 
 const CueSheet::Cue* CueSheet::Find(const std::string& cueName) const
 {
+    Wait();
     for (const Cue& cue : m_Cues)
         if (cue.name == cueName)
             return &cue;

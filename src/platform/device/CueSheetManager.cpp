@@ -6,6 +6,7 @@
 #include "device/AudioDevice.h"
 #include "device/CueSheet.h"
 #include "scene/Application.h"
+#include "scene/Player.h"
 #include "scene/SceneObject.h"
 
 #include <algorithm>
@@ -15,11 +16,28 @@ namespace Engine
 {
 namespace
 {
+/// The loaded sheets; each frame takes in the readings that have ended, so that their errors show.
 struct CueSheets
 {
+    Player& player;
     std::vector<Ref<CueSheet>> sheets;
     Handle<CueSheetManager> instance;
     std::uint64_t oneShotOwner = 0;
+    Event<>::Handler poll;
+
+    CueSheets() : player(Player::Current())
+    {
+        poll = Event<>::Handler(
+            [this]
+            {
+                for (const Ref<CueSheet>& sheet : std::vector<Ref<CueSheet>>(sheets))
+                    sheet->status();
+            });
+        player.onInput.Add(poll);
+    }
+    CueSheets(const CueSheets&) = delete;
+    CueSheets& operator=(const CueSheets&) = delete;
+    ~CueSheets() { player.onInput.Remove(poll); }
 };
 
 CueSheets& Sheets()
@@ -38,12 +56,20 @@ std::string Resolved(const std::string& path)
 Ref<CueSheet> CueSheetManager::AddCueSheet(const std::string& name, const std::string& acbFile,
                                            const std::string& awbFile)
 {
+    return Add(name, acbFile, awbFile, false);
+}
+
+Ref<CueSheet> CueSheetManager::Add(const std::string& name, const std::string& acbFile, const std::string& awbFile,
+                                   bool async)
+{
     if (name.empty())
         throw ArgumentFailure("a cue sheet needs a name");
     if (Ref<CueSheet> loaded = GetCueSheet(name))
         return loaded;
+    // Opened first: the sounds are decoded in the output's format.
     AudioDevice::Open();
-    Ref<CueSheet> sheet = CueSheet::Load(name, Resolved(acbFile), Resolved(awbFile));
+    Ref<CueSheet> sheet = async ? CueSheet::LoadAsync(name, Resolved(acbFile), Resolved(awbFile))
+                                : CueSheet::Load(name, Resolved(acbFile), Resolved(awbFile));
     Sheets().sheets.push_back(sheet);
     return sheet;
 }
@@ -54,7 +80,7 @@ Ref<CueSheet> CueSheetManager::AddCueSheetAsync(const std::string& name, const s
 {
     if (binder)
         throw ArgumentFailure("cue sheet " + name + ": file binders are not supported");
-    return AddCueSheet(name, acbFile, awbFile);
+    return Add(name, acbFile, awbFile, true);
 }
 
 void CueSheetManager::RemoveCueSheet(const std::string& name)

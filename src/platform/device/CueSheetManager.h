@@ -17,9 +17,10 @@ class CueSheet;
 /// `CueSource` plays a cue of a loaded sheet by the two names.
 ///
 /// A relative file path is taken below the package's streaming folder (what the asset store hands out), an
-/// absolute one as it is. A sheet's files are read when it is added; the handle comes back at once either way,
-/// and its status says whether it loaded (an error is logged, naming the file). Adding a name that is already
-/// loaded returns the sheet that has it.
+/// absolute one as it is. `AddCueSheet` reads the files before it returns; `AddCueSheetAsync` returns at once
+/// and reads them on a worker thread (the sheet is `Loading` until a frame, or a question about its cues, takes
+/// the result in). The status says whether the sheet loaded; an error is logged, naming the file. Adding a name
+/// that is already loaded returns the sheet that has it.
 ///
 /// The component itself is optional: a scene may carry one to keep it across scene loads
 /// (`dontDestroyOnLoad`); the last one awake is `instance`. Main thread only.
@@ -27,8 +28,8 @@ class CueSheetManager : public Component
 {
 public:
     static Ref<CueSheet> AddCueSheet(const std::string& name, const std::string& acbFile, const std::string& awbFile);
-    /// As `AddCueSheet`. A file binder is not supported: it must be nil. Wave archives are always read into
-    /// memory, so `loadAwbOnMemory` changes nothing.
+    /// A file binder is not supported: it must be nil. Wave archives are always read into memory, so
+    /// `loadAwbOnMemory` changes nothing.
     static Ref<CueSheet> AddCueSheetAsync(const std::string& name, const std::string& acbFile,
                                           const std::string& awbFile, const void* binder, bool loadAwbOnMemory);
     /// Releases the sheet: its sources stop, and the name is free again. Nothing for an unknown name.
@@ -52,7 +53,7 @@ public:
 
     static float masterVolume();
     static void SetMasterVolume(float volume);
-    /// True while a sheet is being read; sheets are read when added, so this is false between calls.
+    /// True while a sheet added asynchronously is being read.
     static bool isLoading();
     /// Whether a sound device was opened (it opens at the first sheet or sound).
     static bool isAudioOpen();
@@ -63,6 +64,10 @@ public:
     void OnDestroy() override;
 
     bool dontDestroyOnLoad = false;
+
+private:
+    static Ref<CueSheet> Add(const std::string& name, const std::string& acbFile, const std::string& awbFile,
+                             bool async);
 };
 
 } // namespace Engine
