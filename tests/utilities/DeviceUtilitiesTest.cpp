@@ -78,11 +78,13 @@ TEST_F(DeviceUtilitiesTest, TheCacheFolderIsWipedWhetherOrNotItExists)
 
 TEST_F(DeviceUtilitiesTest, ADownloadReturnsTheTextOrNothingWithAConsoleLine)
 {
-    HttpPeer peer(
-        {{"/notice", HttpPeer::Response("200 OK", "维护中")}, {"/gone", HttpPeer::Response("404 Not Found", "")}});
+    HttpPeer peer({{"/notice", HttpPeer::Response("200 OK", "维护中")},
+                   {"/latin", HttpPeer::Response("200 OK", "caf\xe9")},
+                   {"/gone", HttpPeer::Response("404 Not Found", "")}});
     Lua("loader = GetUrlContent.InitializeTransition()");
     EXPECT_EQ(Eval("loader:GetWebRequest('" + peer.Url("/notice") + "')"), "维护中");
     EXPECT_EQ(Eval("loader.url"), peer.Url("/notice"));
+    EXPECT_EQ(Eval("loader:GetWebRequest('" + peer.Url("/latin") + "')"), "caf\uFFFD") << "read as UTF-8";
 
     testing::internal::CaptureStdout();
     const std::string closed = "http://127.0.0.1:" + std::to_string(HttpPeer::ClosedPort()) + "/x";

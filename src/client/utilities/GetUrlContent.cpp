@@ -1,6 +1,7 @@
 #include "client/utilities/GetUrlContent.h"
 
 #include "base/Failure.h"
+#include "client/net/TextEncoding.h"
 #include "client/net/Uri.h"
 #include "device/HttpDownload.h"
 
@@ -23,5 +24,6 @@ std::optional<std::string> GetUrlContent::GetWebRequest(const std::string& addre
         std::fflush(stdout);
         return std::nullopt;
     }
-    return std::move(result.body);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(result.body.data());
+    return Velk::TextEncoding::DecodeUtf8({bytes, result.body.size()});
 }

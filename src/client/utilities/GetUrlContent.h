@@ -14,7 +14,8 @@ public:
     /// A new downloader, as the constructor makes.
     static Engine::Ref<GetUrlContent> InitializeTransition();
 
-    /// Fetches `address` (http or https) and returns the answer as UTF-8 text. Any failure of the request or the
+    /// Fetches `address` (http or https) and returns the answer as UTF-8 text (bytes that are not UTF-8 become
+    /// U+FFFD). Any failure of the request or the
     /// reading (no network, a refused connection, an error status, the time-out) returns nothing and prints its
     /// message as one line on the console. An address that is not absolute is a format failure, before any
     /// request is made.
