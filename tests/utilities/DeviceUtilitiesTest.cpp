@@ -1,4 +1,6 @@
+#include "base/Failure.h"
 #include "client/ClientFixture.h"
+#include "client/utilities/GetUrlContent.h"
 #include "client/utilities/PkgCollector.h"
 #include "device/HttpPeer.h"
 #include "device/Preferences.h"
@@ -83,7 +85,6 @@ TEST_F(DeviceUtilitiesTest, ADownloadReturnsTheTextOrNothingWithAConsoleLine)
                    {"/gone", HttpPeer::Response("404 Not Found", "")}});
     Lua("loader = GetUrlContent.InitializeTransition()");
     EXPECT_EQ(Eval("loader:GetWebRequest('" + peer.Url("/notice") + "')"), "维护中");
-    EXPECT_EQ(Eval("loader.url"), peer.Url("/notice"));
     EXPECT_EQ(Eval("loader:GetWebRequest('" + peer.Url("/latin") + "')"), "caf\uFFFD") << "read as UTF-8";
 
     testing::internal::CaptureStdout();
@@ -95,7 +96,10 @@ TEST_F(DeviceUtilitiesTest, ADownloadReturnsTheTextOrNothingWithAConsoleLine)
     EXPECT_NE(console.find("404"), std::string::npos) << console;
 
     EXPECT_NE(ErrorOf("loader:GetWebRequest('not an address')").find("FormatException"), std::string::npos);
-    EXPECT_EQ(Eval("loader.url"), "not an address");
+
+    GetUrlContent loader;
+    EXPECT_THROW(loader.GetWebRequest("/relative/path"), Engine::FormatFailure);
+    EXPECT_EQ(loader.url, "/relative/path") << "the address is kept before it is checked";
 }
 
 TEST_F(DeviceUtilitiesTest, AMissingMovieStillFinishesInTheNextSchedulerPass)

@@ -88,8 +88,7 @@ void BindGetUrlContent(Engine::Lua::State& state)
     Engine::Lua::Class<GetUrlContent>(state, "GetUrlContent")
         .Constructor<>()
         .Method("InitializeTransition", &GetUrlContent::InitializeTransition)
-        .Method("GetWebRequest", &GetUrlContent::GetWebRequest)
-        .Property("url", &GetUrlContent::url);
+        .Method("GetWebRequest", &GetUrlContent::GetWebRequest);
 }
 
 void BindLaunchMusic(Engine::Lua::State& state)
