@@ -46,6 +46,10 @@
 #include "client/ui/widgets/UIUnderline.h"
 #include "client/ui/widgets/UVScroller.h"
 #include "client/ui/widgets/VelkEventListener.h"
+#include "client/utilities/CaptureScreenUtil.h"
+#include "client/utilities/LaunchMusic.h"
+#include "client/utilities/ShakeEffect.h"
+#include "device/AudioTypes.h"
 #include "render/RenderTypes.h"
 #include "scene/ComponentType.h"
 #include "scene/EnumNames.h"
@@ -96,6 +100,7 @@ void RegisterClientTypes()
         Engine::RegisterRenderTypes();
         Engine::RegisterUiTypes();
         Engine::RegisterTweenTypes();
+        Engine::RegisterAudioTypes();
         Engine::ComponentTypes::Register<RTActor>("RTActor");
         Engine::ComponentTypes::Register<Velk::Tween>("Velk.Tween");
         Engine::ComponentTypes::Register<Velk::ArrowTween>("Velk.ArrowTween");
@@ -122,6 +127,9 @@ void RegisterClientTypes()
         Engine::ComponentTypes::Register<UIComponentCollection>("UIComponentCollection");
         Engine::ComponentTypes::Register<UIRect>("UIRect");
         RegisterWidgetTypes();
+        Engine::ComponentTypes::Register<CaptureScreenUtil>("CaptureScreenUtil");
+        Engine::ComponentTypes::Register<LaunchMusic>("LaunchMusic");
+        Engine::ComponentTypes::Register<ShakeEffect>("ShakeEffect");
         return true;
     }();
     (void)registered;

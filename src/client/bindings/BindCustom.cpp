@@ -1,10 +1,14 @@
 #include "client/bindings/BindCustom.h"
 
+#include "exports/AudioBindings.h"
+
 std::vector<Engine::Lua::RegistrationLists::Action> BindCustom::GetBindList()
 {
     using namespace Velk::Bindings;
     // In the export list's order, which puts every base before the classes derived from it.
-    return {&BindVelkSDK,
+    return {&Engine::Exports::BindCueSheetManager,
+            &Engine::Exports::BindCueSource,
+            &BindVelkSDK,
             &BindVelkSDKServer,
             &BindVelkSDKUtil,
             &BindFileHelper,
@@ -63,10 +67,19 @@ std::vector<Engine::Lua::RegistrationLists::Action> BindCustom::GetBindList()
             &BindTimeHelper,
             &BindUVScroller,
             &BindAutoInput,
+            &BindCaptureScreenUtil,
+            &BindColorManager,
+            &BindCueSheetHelper,
+            &BindDateUtil,
+            &BindPkgCollector,
+            &BindGetUrlContent,
+            &BindLaunchMusic,
             &BindResolutionManager,
             &BindNotificationManager,
+            &BindShakeEffect,
             &BindUIGuideAnim,
             &BindUINewbiesGuide,
+            &BindVideoManager,
             &BindListInt,
             &BindDictIntStr,
             &BindString};

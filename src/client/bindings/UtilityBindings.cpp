@@ -1,5 +1,16 @@
 #include "client/bindings/BindCustom.h"
+#include "client/utilities/CaptureScreenUtil.h"
+#include "client/utilities/ColorManager.h"
+#include "client/utilities/CueSheetHelper.h"
+#include "client/utilities/DateUtil.h"
+#include "client/utilities/GetUrlContent.h"
+#include "client/utilities/LaunchMusic.h"
+#include "client/utilities/PkgCollector.h"
 #include "client/utilities/ResolutionManager.h"
+#include "client/utilities/ShakeEffect.h"
+#include "client/utilities/VideoManager.h"
+#include "device/CueSheet.h"
+#include "device/CueSource.h"
 #include "lua/Class.h"
 #include "scene/SceneObject.h"
 
@@ -36,6 +47,74 @@ void BindResolutionManager(Engine::Lua::State& state)
         .Property("canSelectLocation", &R::canSelectLocation)
         .Property("orgWidth", &R::orgWidth)
         .Property("orgHeight", &R::orgHeight);
+}
+
+void BindCaptureScreenUtil(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<CaptureScreenUtil, Engine::Component>(state, "CaptureScreenUtil")
+        .Method("CaptureScreenshot", &CaptureScreenUtil::CaptureScreenshot)
+        .Method("GetScreenshotPath", &CaptureScreenUtil::GetScreenshotPath);
+}
+
+void BindColorManager(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<ColorManager>(state, "ColorManager")
+        .Constructor<>()
+        .Method("SetOutLineColor", &ColorManager::SetOutLineColor)
+        .Method("SetImageColor", &ColorManager::SetImageColor);
+}
+
+void BindCueSheetHelper(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<CueSheetHelper>(state, "CueSheetHelper")
+        .Method("AddCueSheetAsync", &CueSheetHelper::AddCueSheetAsync);
+}
+
+void BindDateUtil(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<DateUtil>(state, "DateUtil").Method("DaysInMonth", &DateUtil::DaysInMonth);
+}
+
+void BindPkgCollector(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<PkgCollector>(state, "PkgCollector")
+        .Constructor<>()
+        .Method("Collect", &PkgCollector::Collect)
+        .Method("Clear", &PkgCollector::Clear);
+}
+
+void BindGetUrlContent(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<GetUrlContent>(state, "GetUrlContent")
+        .Constructor<>()
+        .Method("InitializeTransition", &GetUrlContent::InitializeTransition)
+        .Method("GetWebRequest", &GetUrlContent::GetWebRequest);
+}
+
+void BindLaunchMusic(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<LaunchMusic, Engine::Component>(state, "LaunchMusic")
+        .Method("PlayMusic", &LaunchMusic::PlayMusic)
+        .Method("StopMusic", &LaunchMusic::StopMusic)
+        .Property("m_AudioSrc", &LaunchMusic::m_AudioSrc)
+        .Property("m_AudioRoot", &LaunchMusic::m_AudioRoot)
+        .Property("instance", &LaunchMusic::instance, &LaunchMusic::SetInstance);
+}
+
+void BindShakeEffect(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<ShakeEffect, Engine::Component>(state, "ShakeEffect").Method("Shake", &ShakeEffect::Shake);
+}
+
+void BindVideoManager(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<VideoManager>(state, "VideoManager")
+        .Constructor(&VideoManager::Create)
+        .Method("PlayVideo", &VideoManager::PlayVideo)
+        .Method("FinishVideo", &VideoManager::FinishVideo)
+        .Property("instance", &VideoManager::instance, &VideoManager::SetInstance)
+        .Property("videoName", &VideoManager::videoName)
+        .Property("overFunc", &VideoManager::overFunc);
 }
 
 } // namespace Velk::Bindings

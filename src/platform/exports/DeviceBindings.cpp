@@ -1,3 +1,4 @@
+#include "device/Accelerometer.h"
 #include "device/Preferences.h"
 #include "device/Screen.h"
 #include "exports/EngineBindings.h"
@@ -33,6 +34,16 @@ void BindDevice(Lua::State& state)
         .Property("dpi", &Screen::dpi)
         .Method("SetResolution", &Screen::SetResolution)
         .Method("ResetResolution", &Screen::ResetResolution);
+
+    // A desktop has no accelerometer; scripts and tests feed one to act out a shake.
+    Lua::Class<Accelerometer>(state, "Engine.Accelerometer")
+        .Property("acceleration", &Accelerometer::acceleration)
+        .Property("present", &Accelerometer::present)
+        .Method(
+            "Feed",
+            +[](float x, float y, float z) {
+                Accelerometer::Feed({x, y, z});
+            });
 }
 
 } // namespace Engine::Exports

@@ -1,6 +1,7 @@
 #include "render/FrameRenderer.h"
 
 #include "base/Log.h"
+#include "base/Services.h"
 #include "device/Screen.h"
 #include "device/Window.h"
 #include "render/Camera.h"
@@ -30,17 +31,33 @@ std::vector<Renderer*> Overlays()
                      [](const Renderer* a, const Renderer* b) { return a->sortingOrder < b->sortingOrder; });
     return overlays;
 }
+
+struct CurrentRenderer
+{
+    FrameRenderer* renderer = nullptr;
+};
 } // namespace
 
 FrameRenderer::FrameRenderer(Player& player) : m_Player(player), m_Batch(std::make_unique<DrawBatch>())
 {
     m_OnDraw = Event<>::Handler::Bind(*this, &FrameRenderer::DrawFrame);
     m_Player.onDraw.Add(m_OnDraw);
+    m_Player.services().Get<CurrentRenderer>().renderer = this;
 }
 
 FrameRenderer::~FrameRenderer()
 {
     m_Player.onDraw.Remove(m_OnDraw);
+    if (auto* current = m_Player.services().Find<CurrentRenderer>(); current && current->renderer == this)
+        current->renderer = nullptr;
+}
+
+FrameRenderer* FrameRenderer::Current()
+{
+    if (!ServiceHost::Exists())
+        return nullptr;
+    const auto* current = ServiceHost::Current().Find<CurrentRenderer>();
+    return current ? current->renderer : nullptr;
 }
 
 void FrameRenderer::PrepareScreen()

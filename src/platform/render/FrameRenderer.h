@@ -26,6 +26,9 @@ public:
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
 
+    /// The renderer of the current player (the newest one made), or null when it draws nothing.
+    static FrameRenderer* Current();
+
     /// Draws and shows one frame; what the draw phase runs. Skipped while there is no camera and no context yet.
     void DrawFrame();
     /// Draws and shows one frame even without a camera (an empty, black one then), making the context if need be.
