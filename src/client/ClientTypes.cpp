@@ -3,6 +3,7 @@
 #include "client/app/Main.h"
 #include "client/app/VelkHelper.h"
 #include "client/assets/RTActor.h"
+#include "client/effects/ScreenEffectTypes.h"
 #include "client/sdk/NotificationManager.h"
 #include "client/sdk/VelkSDKReceiver.h"
 #include "client/ui/lists/ListTypes.h"
@@ -87,6 +88,7 @@ void RegisterClientTypes()
         Engine::ComponentTypes::Register<Velk::UITweenViewSet>("Velk.UITweenViewSet");
         Engine::ComponentTypes::Register<Velk::UITweenCellSet>("Velk.UITweenCellSet");
         RegisterListTypes();
+        RegisterScreenEffectTypes();
         Engine::ComponentTypes::Register<Zorbel::Main>("Zorbel.Main");
         Engine::ComponentTypes::Register<NotificationManager>("NotificationManager");
         Engine::ComponentTypes::Register<External::VelkSDKReceiver>("Velk.External.VelkSDKReceiver");

@@ -1,5 +1,7 @@
 #include "client/bindings/BindCustom.h"
 
+#include "exports/ImageEffectBindings.h"
+
 std::vector<Engine::Lua::RegistrationLists::Action> BindCustom::GetBindList()
 {
     using namespace Velk::Bindings;
@@ -54,9 +56,15 @@ std::vector<Engine::Lua::RegistrationLists::Action> BindCustom::GetBindList()
             &BindVelkHelper,
             &BindTimeHelper,
             &BindUVScroller,
+            &BindMPBlizzard,
+            &BindMPRain,
             &BindAutoInput,
             &BindResolutionManager,
             &BindNotificationManager,
+            &BindBaseTransition,
+            &BindPlotGraphicsBlit,
             &BindUIGuideAnim,
-            &BindUINewbiesGuide};
+            &BindUINewbiesGuide,
+            &Engine::Exports::BindDownsampleBlur,
+            &BindRadialBlurOptimized};
 }

@@ -69,4 +69,9 @@ void BindModel(Engine::Lua::State& state);
 void BindVelkEventListener(Engine::Lua::State& state);
 void BindUIGuideAnim(Engine::Lua::State& state);
 void BindUINewbiesGuide(Engine::Lua::State& state);
+void BindMPBlizzard(Engine::Lua::State& state);
+void BindMPRain(Engine::Lua::State& state);
+void BindBaseTransition(Engine::Lua::State& state);
+void BindPlotGraphicsBlit(Engine::Lua::State& state);
+void BindRadialBlurOptimized(Engine::Lua::State& state);
 } // namespace Velk::Bindings

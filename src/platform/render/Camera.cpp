@@ -252,4 +252,12 @@ bool Camera::Render(DrawBatch& batch, RenderTexture& screen)
     return Graphics::contextSerial() != 0;
 }
 
+bool Camera::RenderNow()
+{
+    if (!targetTexture || !Graphics::Begin())
+        return false;
+    DrawBatch batch;
+    return Render(batch, *targetTexture);
+}
+
 } // namespace Engine

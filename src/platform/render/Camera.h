@@ -76,6 +76,9 @@ public:
 
     /// Draws this camera's view into `screen` when it has no target texture of its own; false without a context.
     bool Render(DrawBatch& batch, RenderTexture& screen);
+    /// Draws its view at once, outside the frame, into its target texture, enabled or not; false without a
+    /// target texture or a context.
+    bool RenderNow();
 
     static void Describe(Fields<Camera>& fields);
 

@@ -12,6 +12,13 @@ Material::Material(Ref<Shader> shader, std::string name) : Asset(std::move(name)
     SetColor({1, 1, 1, 1});
 }
 
+Ref<Material> Material::Clone() const
+{
+    auto copy = std::make_shared<Material>(m_Shader, name());
+    copy->m_Properties = m_Properties;
+    return copy;
+}
+
 Ref<Material> Material::WithShader(const std::string& shaderName)
 {
     return std::make_shared<Material>(Shader::Find(shaderName), shaderName);

@@ -4,6 +4,7 @@
 #include "content/Resources.h"
 #include "content/TextAsset.h"
 #include "render/Camera.h"
+#include "render/DownsampleBlur.h"
 #include "render/Font.h"
 #include "render/Material.h"
 #include "render/MaterialFile.h"
@@ -38,6 +39,7 @@ void RegisterEnums()
                                            {"Nothing", CameraClearFlags::Nothing}});
     EnumNames::Register<SpriteDrawMode>(
         {{"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}, {"Filled", SpriteDrawMode::Filled}});
+    EnumNames::Register<BlurType>({{"StandardGauss", BlurType::StandardGauss}, {"SgxGauss", BlurType::SgxGauss}});
     EnumNames::Register<FillMethod>({{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical}});
 }
 } // namespace
@@ -59,6 +61,7 @@ void RegisterRenderTypes()
         ComponentTypes::Register<Camera>("Camera");
         ComponentTypes::Register<SpriteRenderer>("SpriteRenderer");
         ComponentTypes::Register<MeshRenderer>("MeshRenderer");
+        ComponentTypes::Register<DownsampleBlur>("DownsampleBlur");
         return true;
     }();
     (void)registered;
