@@ -3,7 +3,14 @@
 #include "client/app/Main.h"
 #include "client/app/VelkHelper.h"
 #include "client/assets/RTActor.h"
+#include "client/effects/DragEffect.h"
+#include "client/effects/FakeLight.h"
+#include "client/effects/FovOutline.h"
+#include "client/effects/RollImage.h"
 #include "client/effects/ScreenEffectTypes.h"
+#include "client/effects/SequenceTextureAnimator.h"
+#include "client/effects/Weather.h"
+#include "client/effects/WeatherInfo.h"
 #include "client/sdk/NotificationManager.h"
 #include "client/sdk/VelkSDKReceiver.h"
 #include "client/ui/lists/ListTypes.h"
@@ -71,6 +78,24 @@ void RegisterWidgetTypes()
     Engine::ComponentTypes::Register<Velk::TiledImage>("TiledImage");
     Engine::ComponentTypes::Register<Velk::UIRectLayout>("UIRectLayout");
 }
+
+void RegisterEffectTypes()
+{
+    Engine::ComponentTypes::Register<Zorbel::Weather>("Zorbel.Weather");
+    Engine::ComponentTypes::Register<Zorbel::WeatherInfo>("Zorbel.WeatherInfo");
+    Engine::ComponentTypes::Register<::RollImage>("RollImage");
+    Engine::EnumNames::Register<::SequenceTextureAnimator::WrapMode>(
+        {{"Once", ::SequenceTextureAnimator::WrapMode::Once}, {"Loop", ::SequenceTextureAnimator::WrapMode::Loop}});
+    Engine::ComponentTypes::Register<::SequenceTextureAnimator>("SequenceTextureAnimator");
+    Engine::EnumNames::Register<::DragEffect::TouchPhase>({{"Began", ::DragEffect::TouchPhase::Began},
+                                                           {"Moved", ::DragEffect::TouchPhase::Moved},
+                                                           {"Stationary", ::DragEffect::TouchPhase::Stationary},
+                                                           {"Ended", ::DragEffect::TouchPhase::Ended},
+                                                           {"Canceled", ::DragEffect::TouchPhase::Canceled}});
+    Engine::ComponentTypes::Register<::DragEffect>("DragEffect");
+    Engine::ComponentTypes::Register<::FakeLight>("FakeLight");
+    Engine::ComponentTypes::Register<::FovOutline>("FovOutline");
+}
 } // namespace
 
 void RegisterClientTypes()
@@ -107,6 +132,7 @@ void RegisterClientTypes()
         Engine::ComponentTypes::Register<UIComponentCollection>("UIComponentCollection");
         Engine::ComponentTypes::Register<UIRect>("UIRect");
         RegisterWidgetTypes();
+        RegisterEffectTypes();
         return true;
     }();
     (void)registered;

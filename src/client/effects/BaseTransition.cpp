@@ -77,7 +77,7 @@ void BaseTransition::LoadMaterial(const std::string& transitionType)
         state.renderMaterial = nullptr;
         return;
     }
-    state.renderMaterial = loaded->Clone();
+    state.renderMaterial = loaded->Copy();
 }
 
 const Engine::Ref<Engine::RenderTexture>& BaseTransition::IntroRenderTexture()

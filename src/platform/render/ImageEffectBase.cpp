@@ -8,7 +8,6 @@
 #include "render/RenderTexture.h"
 #include "render/Shader.h"
 #include "scene/SceneObject.h"
-#include "scene/Time.h"
 
 namespace Engine
 {
@@ -40,8 +39,6 @@ void ImageEffectBase::RunImageStep(RenderTexture& source, RenderTexture& destina
         Graphics::Blit(source, &destination);
         return;
     }
-    const float t = Time::time();
-    Shader::SetGlobalVector("_Time", {t / 20, t, t * 2, t * 3});
     OnRenderImage(source, destination);
 }
 

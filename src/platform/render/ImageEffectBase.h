@@ -16,8 +16,7 @@ class Shader;
 
 /// The base of a full-screen effect: a component on a camera's object that, while usable, is one of that
 /// camera's image-effect steps and gets what the camera drew in `OnRenderImage`. An object without a camera is a
-/// logged error and the effect stays idle. Before each step the shader value `_Time` holds
-/// (t / 20, t, 2t, 3t) of the game clock, for effects that animate without a clock of their own.
+/// logged error and the effect stays idle.
 ///
 /// `CheckResources` is the subclass's check of what it needs (its shader, its material); when it fails the base
 /// disables the effect with a warning that names it. Main thread only.

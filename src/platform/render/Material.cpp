@@ -12,16 +12,16 @@ Material::Material(Ref<Shader> shader, std::string name) : Asset(std::move(name)
     SetColor({1, 1, 1, 1});
 }
 
-Ref<Material> Material::Clone() const
-{
-    auto copy = std::make_shared<Material>(m_Shader, name());
-    copy->m_Properties = m_Properties;
-    return copy;
-}
-
 Ref<Material> Material::WithShader(const std::string& shaderName)
 {
     return std::make_shared<Material>(Shader::Find(shaderName), shaderName);
+}
+
+Ref<Material> Material::Copy() const
+{
+    auto copy = std::make_shared<Material>(m_Shader, name() + " (Copy)");
+    copy->m_Properties = m_Properties;
+    return copy;
 }
 
 float Material::GetFloat(const std::string& name, float fallback) const

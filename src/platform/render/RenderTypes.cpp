@@ -6,9 +6,12 @@
 #include "render/Camera.h"
 #include "render/DownsampleBlur.h"
 #include "render/Font.h"
+#include "render/Light.h"
 #include "render/Material.h"
 #include "render/MaterialFile.h"
 #include "render/MeshRenderer.h"
+#include "render/ParticleSystem.h"
+#include "render/SceneLighting.h"
 #include "render/Shader.h"
 #include "render/Sprite.h"
 #include "render/SpriteFile.h"
@@ -36,7 +39,8 @@ void RegisterEnums()
 {
     EnumNames::Register<CameraClearFlags>({{"SolidColor", CameraClearFlags::SolidColor},
                                            {"Depth", CameraClearFlags::Depth},
-                                           {"Nothing", CameraClearFlags::Nothing}});
+                                           {"Nothing", CameraClearFlags::Nothing},
+                                           {"Skybox", CameraClearFlags::Skybox}});
     EnumNames::Register<SpriteDrawMode>(
         {{"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}, {"Filled", SpriteDrawMode::Filled}});
     EnumNames::Register<BlurType>({{"StandardGauss", BlurType::StandardGauss}, {"SgxGauss", BlurType::SgxGauss}});
@@ -62,6 +66,9 @@ void RegisterRenderTypes()
         ComponentTypes::Register<SpriteRenderer>("SpriteRenderer");
         ComponentTypes::Register<MeshRenderer>("MeshRenderer");
         ComponentTypes::Register<DownsampleBlur>("DownsampleBlur");
+        ComponentTypes::Register<Light>("Light");
+        ComponentTypes::Register<ParticleSystem>("ParticleSystem");
+        ComponentTypes::Register<SceneLighting>("SceneLighting");
         return true;
     }();
     (void)registered;
