@@ -181,6 +181,18 @@ TEST_F(WeatherTest, AFadeOfNoLengthAppliesAtOnceWithoutDividingByZero)
     EXPECT_NEAR(Red(), 0.65f, 0.02f) << "even when fade time is left";
 }
 
+TEST_F(WeatherTest, AFadeMaterialThatCannotDrawLeavesThePictureAlone)
+{
+    weather.weathers = {"Red"};
+    weather.autoStart = true;
+    Frame();
+    weather.mixMat = std::make_shared<Engine::Material>(nullptr);
+    Run(0.5);
+    EXPECT_NEAR(Red(), 0.65f, 0.02f) << "no fade, but no black picture either";
+    Run(0.6);
+    EXPECT_EQ(sun.color, glm::vec4(1, 0, 0, 1)) << "the switch itself goes on";
+}
+
 TEST_F(WeatherTest, WithoutACameraSwitchesStillApplyAndAnErrorSaysWhy)
 {
     auto& object = Engine::SceneObject::Create("Lonely");

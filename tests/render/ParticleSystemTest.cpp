@@ -80,6 +80,25 @@ TEST_F(ParticleSystemTest, ParticlesDieAfterTheirLifetimeAndMoveWithTheirSpeed)
     EXPECT_EQ(particles.particleCount(), 0) << "its lifetime is over";
 }
 
+TEST_F(ParticleSystemTest, AMovingEmitterSpreadsEachStepsParticlesAlongItsWay)
+{
+    AddCamera();
+    auto& particles = AddSystem();
+    particles.rateOverTime = 20;
+    particles.startLifetime = 10;
+    particles.startSize = particles.endSize = 1;
+    particles.transform().SetPosition({-4, 0, 0});
+    Frame();
+    particles.transform().SetPosition({4, 0, 0});
+    Advance(1.0);
+    particles.emissionEnabled = false;
+    Draw();
+    for (const float x : {-3.0f, -1.0f, 1.0f, 3.0f})
+        EXPECT_GT(Red(AtWorld(x, 0)), 100) << "a particle near x " << x;
+    EXPECT_LT(Red(AtWorld(0, 2)), 20) << "but none off the way";
+    EXPECT_EQ(renderer.drawCalls(), 1) << "all of them in one draw";
+}
+
 TEST_F(ParticleSystemTest, QuadsFaceTheCameraAndTakeColourAndSizeOverLife)
 {
     AddCamera();
