@@ -1,204 +1,209 @@
-#include "EffectFixture.h"
-#include "client/effects/MP_Blizzard.h"
-#include "client/effects/MP_Dust.h"
-#include "client/effects/MP_Lightning.h"
-#include "client/effects/MP_Rain.h"
+#include "client/effects/Weather.h"
+
+#include "SceneEffectsFixture.h"
+#include "render/LightmapSettings.h"
 #include "render/Material.h"
-#include "scene/Time.h"
+#include "render/RenderSettings.h"
+#include "render/Texture.h"
 
-#include <functional>
-
-using namespace ImageEffects;
+#include <cmath>
 
 namespace
 {
-class Weather : public Testing::EffectFixture
+using Zorbel::Weather;
+
+class WeatherTest : public Testing::SceneEffectsFixture
 {
 protected:
-    Engine::Camera& camera = Scene();
-    std::vector<std::uint8_t> clean = Picture();
+    Engine::MeshRenderer& wall = AddWall();
+    Engine::Light& sun = AddLight();
+    Engine::Camera& camera = AddCamera();
+    Weather& weather = camera.sceneObject().AddComponent<Weather>();
 
-    template <class T>
-    T& Add()
+    WeatherTest()
     {
-        return camera.sceneObject().AddComponent<T>();
+        sun.bounceIntensity = 0;
+        weather.sceneLight = Engine::Handle<Engine::Light>(&sun);
+        weather.renders = {Engine::Handle<Engine::MeshRenderer>(&wall)};
+        WritePreset("Red", {1, 0, 0, 1});
+        WritePreset("Green", {0, 1, 0, 1});
     }
 
-    double Change() { return Difference(clean, Picture()); }
+    /// A preset whose light has `color`, intensity 1 and no bounce, and whose sky is `sky` when given.
+    void WritePreset(const std::string& name, glm::vec4 color, const std::string& extra = "")
+    {
+        WriteResource("Scene/" + name + ".asset",
+                      "{ \"name\": \"" + name + "\", \"components\": [ { \"Zorbel.WeatherInfo\": { \"color\": [" +
+                          std::to_string(color.r) + "," + std::to_string(color.g) + "," + std::to_string(color.b) +
+                          ", 1], \"intensity\": 1, \"bounceIntensity\": 0" + extra + " } } ] }");
+    }
 
-    /// The mean brightness of the picture, 0 to 765.
-    double MeanBrightness()
+    float Red()
     {
         Draw();
-        double sum = 0;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                sum += Brightness(x, y);
-        return sum / (width * height);
+        return Channels(At(50, 50)).r;
     }
 };
 
-TEST_F(Weather, EachOverlayChangesThePicture)
+TEST_F(WeatherTest, AnAutomaticSwitchFadesOutAppliesAtTheMidpointFadesInAndWaitsForTheNext)
 {
-    const struct
+    weather.weathers = {"Red", "Green"};
+    weather.autoStart = true;
+    EXPECT_NEAR(Red(), 0.65f, 0.02f) << "the wall lit white before any preset";
+    Run(0.5);
+    EXPECT_NEAR(Red(), 0.65f * 0.5f, 0.05f) << "halfway through fading out";
+    EXPECT_EQ(sun.color, glm::vec4(1, 1, 1, 1)) << "the preset waits for the midpoint";
+    Run(0.4);
+    EXPECT_LT(Red(), 0.1f) << "nearly all black just before the midpoint";
+    Run(0.2);
+    EXPECT_EQ(sun.color, glm::vec4(1, 0, 0, 1)) << "applied at the midpoint";
+    EXPECT_EQ(weather.weathIndex, 0);
+    EXPECT_EQ(weather.mixWeathIndex, -1);
+    Run(1.0);
+    const glm::vec3 settled = Channels((Draw(), At(50, 50)));
+    EXPECT_NEAR(settled.r, 0.65f, 0.02f) << "faded back in, lit red";
+    EXPECT_LT(settled.g, 0.02f);
+    Run(4.8);
+    EXPECT_EQ(weather.mixWeathIndex, -1) << "calm lasts changeTime after the fade ended";
+    Run(0.3);
+    EXPECT_EQ(weather.mixWeathIndex, 1) << "then the next preset begins";
+    Run(1.1);
+    EXPECT_EQ(sun.color, glm::vec4(0, 1, 0, 1));
+    Run(1.0 + 5.2 + 1.1);
+    EXPECT_EQ(sun.color, glm::vec4(1, 0, 0, 1)) << "past the end the cycle starts again";
+}
+
+TEST_F(WeatherTest, WithAutomaticModeOffTheStartFadeWaitsShowingNothing)
+{
+    weather.weathers = {"Red"};
+    Frame();
+    Run(3);
+    EXPECT_FALSE(weather.automatic);
+    EXPECT_FLOAT_EQ(weather.mixTime, weather.mixDuration);
+    EXPECT_EQ(weather.mixWeathIndex, 0);
+    EXPECT_NEAR(Red(), 0.65f, 0.02f) << "drawn through the fade material at fade 0";
+    weather.automatic = true;
+    Run(1.1);
+    EXPECT_EQ(sun.color, glm::vec4(1, 0, 0, 1)) << "switching automatic mode on lets the fade run";
+}
+
+TEST_F(WeatherTest, OnlyIndicesInsideTheListBeginASwitch)
+{
+    weather.weathers = {"Red", "Green"};
+    weather.weathIndex = 2;
+    Frame();
+    EXPECT_EQ(weather.mixWeathIndex, -1) << "an index past the list at start begins no fade";
+    EXPECT_FLOAT_EQ(weather.mixTime, 0);
+    for (const int index : {-1, 2, 100})
     {
-        const char* name;
-        std::function<Engine::Component&()> add;
-    } overlays[] = {
-        {"rain",
-         [&]() -> Engine::Component&
-         {
-             return Add<MP_Rain>();
-         }},
-        {"snow",
-         [&]() -> Engine::Component&
-         {
-             return Add<MP_Blizzard>();
-         }},
-        {"dust",
-         [&]() -> Engine::Component&
-         {
-             return Add<MP_Dust>();
-         }},
-        {"storm",
-         [&]() -> Engine::Component&
-         {
-             return Add<MP_Lightning>();
-         }},
-    };
-    for (const auto& overlay : overlays)
-    {
-        Engine::Component& effect = overlay.add();
-        EXPECT_GT(Change(), 3.0) << overlay.name;
-        SaveFrame(std::string("weather-") + overlay.name);
-        effect.DestroyImmediate();
-        EXPECT_EQ(Change(), 0.0) << overlay.name << " leaves no trace once gone";
+        weather.ChangeWeather(index);
+        EXPECT_EQ(weather.mixWeathIndex, -1) << index;
     }
+    weather.ChangeWeather(1);
+    EXPECT_EQ(weather.mixWeathIndex, 1);
+    EXPECT_EQ(weather.changColor, glm::vec4(0, 0, 0, 1)) << "a switch fades through black";
 }
 
-TEST_F(Weather, RainFollowsItsIntensity)
+TEST_F(WeatherTest, ASinglePresetSwitchesToItselfEachCycle)
 {
-    auto& rain = Add<MP_Rain>();
-    rain.Intensity = 0;
-    rain.Distortion = 0;
-    const double none = Change();
-    rain.Intensity = 0.36f;
-    const double some = Change();
-    rain.Intensity = 1;
-    const double heavy = Change();
-    EXPECT_LT(none, 0.5);
-    EXPECT_LT(some + 5, heavy);
-    EXPECT_LT(none + 5, some);
+    weather.weathers = {"Red"};
+    weather.autoStart = true;
+    weather.changeTime = 1;
+    Frame();
+    Run(2.1);
+    EXPECT_EQ(weather.mixWeathIndex, -1);
+    sun.color = {0, 0, 1, 1};
+    Run(1.1);
+    EXPECT_EQ(weather.mixWeathIndex, 0) << "the same preset again";
+    Run(1.1);
+    EXPECT_EQ(sun.color, glm::vec4(1, 0, 0, 1));
 }
 
-TEST_F(Weather, SnowFallsWithItsSpeedOnTheGameClock)
+TEST_F(WeatherTest, APresetBringsItsSkyLightmapsAndRendererPlacement)
 {
-    auto& snow = Add<MP_Blizzard>();
-    snow._Speed = 0;
-    const auto still = Picture();
-    EXPECT_EQ(Difference(still, Picture()), 0.0) << "no speed, no movement";
-    snow._Speed = 3;
-    const auto before = Picture();
-    Advance(0.1);
-    EXPECT_GT(Difference(before, Picture()), 1.0);
-    Engine::Time::SetTimeScale(0);
-    const auto paused = Picture();
-    EXPECT_EQ(Difference(paused, Picture()), 0.0) << "a stopped game clock stops the snow";
-    Engine::Time::SetTimeScale(1);
+    WriteResource("Sky/Clear.mat", R"({ "shader": "Skybox", "properties": { "_SkyTint": [0, 0, 1, 1] } })");
+    WriteImage("Maps/Light0.png", 1, 1, {255, 0, 0, 255});
+    WriteImage("Maps/Light1.png", 1, 1, {0, 255, 0, 255});
+    WriteImage("Maps/Dir0.png", 1, 1, {128, 255, 128, 255});
+    const std::string maps = R"(, "sky": { "asset": "Sky/Clear.mat" },
+        "lightmapLight": [ { "asset": "Maps/Light0.png" }, { "asset": "Maps/Light1.png" } ],
+        "lightmapDir": [ { "asset": "Maps/Dir0.png" } ])";
+    WritePreset("Placed", {1, 1, 1, 1},
+                maps + R"(, "lightmapIndexs": [1], "lightmapOffsetScales": [[2, 2, 0.5, 0.5]])");
+    WritePreset("Unplaced", {1, 1, 1, 1},
+                maps + R"(, "lightmapIndexs": [1, 0], "lightmapOffsetScales": [[2, 2, 0, 0]])");
+    WritePreset("Skipped", {1, 1, 1, 1}, maps + R"(, "lightmapIndexs": [-1], "lightmapOffsetScales": [[3, 3, 0, 0]])");
+    weather.weathers = {"Placed", "Unplaced", "Skipped"};
+
+    ASSERT_TRUE(weather.ChangeDirectly(0));
+    ASSERT_TRUE(Engine::RenderSettings::skybox());
+    EXPECT_EQ(Engine::RenderSettings::skybox()->GetVector("_SkyTint"), glm::vec4(0, 0, 1, 1));
+    const auto& lightmaps = Engine::LightmapSettings::lightmaps();
+    ASSERT_EQ(lightmaps.size(), 2u);
+    EXPECT_EQ(lightmaps[0].lightmapColor->GetPixel(0, 0), 0xFF0000FFu);
+    EXPECT_TRUE(lightmaps[0].lightmapDir);
+    EXPECT_FALSE(lightmaps[1].lightmapDir) << "a shorter direction list leaves the rest without direction";
+    EXPECT_EQ(wall.lightmapIndex, 1);
+    EXPECT_EQ(wall.lightmapScaleOffset, glm::vec4(2, 2, 0.5f, 0.5f));
+    EXPECT_GT(Channels((Draw(), At(50, 50))).g, 0.9f) << "the wall now shows lightmap 1";
+
+    ASSERT_TRUE(weather.ChangeDirectly(1));
+    EXPECT_EQ(wall.lightmapIndex, 1) << "lists that do not match the renderers leave placement alone";
+    EXPECT_EQ(wall.lightmapScaleOffset, glm::vec4(2, 2, 0.5f, 0.5f));
+    EXPECT_EQ(sun.color, glm::vec4(1, 1, 1, 1)) << "while the rest of the preset applies";
+    ASSERT_TRUE(weather.ChangeDirectly(2));
+    EXPECT_EQ(wall.lightmapScaleOffset, glm::vec4(2, 2, 0.5f, 0.5f)) << "an index below 0 skips that renderer";
 }
 
-TEST_F(Weather, DustThickensWithDensityAndBreathesAlongItsCurve)
+TEST_F(WeatherTest, APresetThatCannotBeLoadedIsAnErrorAndChangesNothing)
 {
-    auto& dust = Add<MP_Dust>();
-    dust.Density = 0;
-    EXPECT_LT(Change(), 0.5);
-    dust.Density = 2;
-    const double normal = Change();
-    dust.Density = 6;
-    EXPECT_GT(Change(), normal + 3);
-
-    // One key span every 6.25 s, back and forth: up to 1 at 6.25 s, down to 0 at 12.5 s.
-    const struct
-    {
-        double at;
-        float opacity;
-    } moments[] = {{6.25, 1}, {9.375, 0.5f}, {12.5, 0}, {15.625, 0.5f}};
-    for (const auto& moment : moments)
-    {
-        Advance(moment.at - Engine::Time::timeAsDouble());
-        EXPECT_NEAR(dust.dustOpacity, moment.opacity, 1e-3f) << "at " << moment.at;
-    }
-    EXPECT_EQ(dust.denseCurve.postWrapMode, Engine::CurveWrapMode::PingPong);
-    EXPECT_EQ(dust.TimeX, 0) << "the dust's own clock never moves";
+    WriteResource("Scene/Empty.asset", R"({ "name": "Empty", "components": [] })");
+    weather.weathers = {"Nowhere", "Empty"};
+    sun.color = {0, 0, 1, 1};
+    log.Expect("Assets/Resources/Scene/Nowhere.asset cannot be loaded");
+    EXPECT_FALSE(weather.ChangeDirectly(0));
+    log.Expect("Assets/Resources/Scene/Empty.asset holds no Zorbel.WeatherInfo record");
+    EXPECT_FALSE(weather.ChangeDirectly(1));
+    EXPECT_EQ(sun.color, glm::vec4(0, 0, 1, 1));
 }
 
-TEST_F(Weather, LightningFlashesOnlyWhenOnAndFollowsItsIntensity)
+TEST_F(WeatherTest, AFadeOfNoLengthAppliesAtOnceWithoutDividingByZero)
 {
-    auto& storm = Add<MP_Lightning>();
-    // A strike comes every 3 s of its clock; the clock moves on by a frame before each picture.
-    const auto at = [&](float clock)
-    {
-        storm.TimeX = clock - 1.0f / 60.0f;
-        return MeanBrightness();
-    };
-    const double between = at(1.5f);
-    const double strike = at(3.01f);
-    EXPECT_GT(strike, between + 100) << "a flash lights the scene";
-    storm.StormFlashOnOff = 0;
-    EXPECT_NEAR(at(3.01f), between, 5) << "flashes off";
-    storm.StormFlashOnOff = 1;
-    storm.Intensity = 0;
-    EXPECT_LT(Difference(clean, Picture()), 0.5) << "no storm at intensity 0";
+    weather.weathers = {"Red"};
+    weather.autoStart = true;
+    weather.mixDuration = 0;
+    const float red = Red();
+    EXPECT_TRUE(std::isfinite(red));
+    Frame();
+    EXPECT_EQ(sun.color, glm::vec4(1, 0, 0, 1));
+    EXPECT_NEAR(Red(), 0.65f, 0.02f) << "and no fade shows";
+    weather.mixTime = 1;
+    EXPECT_NEAR(Red(), 0.65f, 0.02f) << "even when fade time is left";
 }
 
-TEST_F(Weather, TheClocksOfRainAndStormStayWithin100)
+TEST_F(WeatherTest, AFadeMaterialThatCannotDrawLeavesThePictureAlone)
 {
-    auto& rain = Add<MP_Rain>();
-    auto& storm = Add<MP_Lightning>();
-    rain.TimeX = 99.9f;
-    for (int i = 0; i < 40; ++i)
-    {
-        Advance(7);
-        ASSERT_GE(rain.TimeX, 0);
-        ASSERT_LE(rain.TimeX, 100);
-        ASSERT_GE(storm.TimeX, 0);
-        ASSERT_LE(storm.TimeX, 100);
-    }
-    rain.TimeX = 99.9f;
-    Advance(0.2);
-    EXPECT_EQ(rain.TimeX, 0) << "past 100 it starts over";
+    weather.weathers = {"Red"};
+    weather.autoStart = true;
+    Frame();
+    weather.mixMat = std::make_shared<Engine::Material>(nullptr);
+    Run(0.5);
+    EXPECT_NEAR(Red(), 0.65f, 0.02f) << "no fade, but no black picture either";
+    Run(0.6);
+    EXPECT_EQ(sun.color, glm::vec4(1, 0, 0, 1)) << "the switch itself goes on";
 }
 
-TEST_F(Weather, WithoutShaderThePicturePassesAndWithoutTextureItStillDraws)
+TEST_F(WeatherTest, WithoutACameraSwitchesStillApplyAndAnErrorSaysWhy)
 {
-    auto& rain = Add<MP_Rain>();
-    Draw();
-    rain.rainDropTex = nullptr;
-    EXPECT_GT(Change(), 3.0) << "no texture: still darkened";
-    rain.MPRainShader = nullptr;
-    EXPECT_EQ(Change(), 0.0);
+    auto& object = Engine::SceneObject::Create("Lonely");
+    log.Expect("Weather on 'Lonely': there is no camera");
+    auto& lonely = object.AddComponent<Weather>();
+    lonely.sceneLight = Engine::Handle<Engine::Light>(&sun);
+    lonely.weathers = {"Green"};
+    lonely.autoStart = true;
+    Frame();
+    Run(1.1);
+    EXPECT_EQ(sun.color, glm::vec4(0, 1, 0, 1));
 }
 
-TEST_F(Weather, DisablingDropsTheMaterialAndTheNextStepMakesANewOne)
-{
-    auto& snow = Add<MP_Blizzard>();
-    Draw();
-    const Engine::Ref<Engine::Material> first = snow.BlizzardMaterial;
-    ASSERT_TRUE(first);
-    snow.SetEnabled(false);
-    EXPECT_FALSE(snow.BlizzardMaterial);
-    EXPECT_EQ(Change(), 0.0) << "a disabled overlay is no step of the camera";
-    snow.SetEnabled(true);
-    EXPECT_GT(Change(), 3.0);
-    EXPECT_TRUE(snow.BlizzardMaterial);
-    EXPECT_NE(snow.BlizzardMaterial, first);
-}
-
-TEST_F(Weather, AnOverlayNeedsACameraOnItsObject)
-{
-    log.Expect("has no camera");
-    auto& object = Engine::SceneObject::Create("NoCamera");
-    object.AddComponent<MP_Rain>();
-    EXPECT_EQ(Change(), 0.0);
-}
 } // namespace

@@ -214,19 +214,17 @@ void Camera::Draw(DrawBatch& batch, RenderTexture& target)
     glScissor(x, y, own ? width : pixelWidth(), own ? height : pixelHeight());
     DrawBackground();
     Light::PublishMain();
-    CameraList& list = Service<CameraList>();
-    list.drawing = this;
-    try
     {
+        // Renderers that face the camera ask which one is drawing, while they build.
+        struct Drawing
+        {
+            CameraList& list;
+            ~Drawing() { list.drawing = nullptr; }
+        } drawing{Service<CameraList>()};
+        drawing.list.drawing = this;
         for (Renderer* renderer : Visible(cullingMask))
             renderer->Build(batch);
     }
-    catch (...)
-    {
-        list.drawing = nullptr;
-        throw;
-    }
-    list.drawing = nullptr;
     batch.Flush(projectionMatrix() * worldToCameraMatrix());
     glDisable(GL_SCISSOR_TEST);
 }

@@ -15,6 +15,8 @@ namespace
 struct UsableLights
 {
     std::vector<Light*> lights;
+    // Whether the global values are a light's, so that they are taken back (and only then) once none is left.
+    bool published = false;
 };
 
 std::vector<Light*>& Usable()
@@ -49,12 +51,19 @@ void Light::OnDisable()
 
 void Light::PublishMain()
 {
+    UsableLights& state = Service<UsableLights>();
     const Light* light = main();
     if (!light)
     {
-        Shader::SetGlobalColor("_LightColor", {0, 0, 0, 0});
+        if (state.published)
+        {
+            Shader::SetGlobalColor("_LightColor", {0, 0, 0, 0});
+            Shader::SetGlobalVector("_LightDirection", {0, 0, 0, 0});
+            state.published = false;
+        }
         return;
     }
+    state.published = true;
     Shader::SetGlobalVector("_LightDirection", glm::vec4(light->transform().forward(), 0));
     Shader::SetGlobalColor("_LightColor", glm::vec4(glm::vec3(light->color) * light->intensity, 1));
     Shader::SetGlobalFloat("_LightBounce", light->bounceIntensity);

@@ -82,6 +82,13 @@ void ParticleSystem::Start()
         Play();
 }
 
+void ParticleSystem::OnEnable()
+{
+    Renderer::OnEnable();
+    // A system that was away (an effect taken from a pool) starts its trail afresh where it is now.
+    m_HasOrigin = false;
+}
+
 void ParticleSystem::Update()
 {
     Simulate(Time::deltaTime());
@@ -98,11 +105,14 @@ void ParticleSystem::Simulate(float seconds)
         particle.position += particle.velocity * seconds;
     }
     std::erase_if(m_Particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
-    if (!m_Playing)
+    if (!m_Playing || !emissionEnabled)
+    {
+        m_HasOrigin = false;
         return;
+    }
     const float before = m_PlayTime;
     m_PlayTime += seconds;
-    if (!emissionEnabled || m_PlayTime < startDelay || !(rateOverTime > 0))
+    if (m_PlayTime < startDelay || !(rateOverTime > 0))
         return;
     m_Owed += (m_PlayTime - std::max(before, startDelay)) * rateOverTime;
     const float whole = std::floor(m_Owed);
@@ -115,11 +125,15 @@ void ParticleSystem::Emit(int count)
     const int room = std::max(0, maxParticles) - particleCount();
     count = std::min(count, room);
     const glm::vec3 origin = transform().position();
+    const glm::vec3 from = m_HasOrigin ? m_LastOrigin : origin;
+    m_LastOrigin = origin;
+    m_HasOrigin = true;
     for (int i = 0; i < count; ++i)
     {
+        const float along = static_cast<float>(i + 1) / static_cast<float>(count);
         const glm::vec3 offset = shapeRadius > 0 ? Direction() * (shapeRadius * Random01()) : glm::vec3(0);
-        m_Particles.push_back(
-            Particle{origin + offset, Direction() * startSpeed, 0.0f, std::max(startLifetime, 1e-3f)});
+        m_Particles.push_back(Particle{from + (origin - from) * along + offset, Direction() * startSpeed, 0.0f,
+                                       std::max(startLifetime, 1e-3f)});
     }
 }
 

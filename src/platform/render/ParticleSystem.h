@@ -15,10 +15,11 @@ namespace Engine
 /// Particles are born at the object's position (within `shapeRadius`), fly along its forward (+z) spread by up
 /// to `spreadAngle` degrees at `startSpeed`, fall by `gravity` and live `startLifetime` seconds, their size and
 /// colour going from the start to the end values. Once born they live in world space, so a moving emitter
-/// leaves a trail. Emission begins `startDelay` seconds after the system starts playing and runs at
-/// `rateOverTime` a second while `emissionEnabled`, never above `maxParticles` alive. Without a material the
-/// system uses the built-in "Particle" shader with a soft round dot; a material's `_MainTex_ST` picks the part
-/// of its texture shown (a sprite-sheet frame). Steps on game time. Main thread only.
+/// leaves a trail; the particles of one step are spread along the way it moved since the last. Emission begins
+/// `startDelay` seconds after the system starts playing and runs at `rateOverTime` a second while `emissionEnabled`,
+/// never above `maxParticles` alive. Without a material the system uses the built-in "Particle" shader with a soft
+/// round dot; a material's `_MainTex_ST` picks the part of its texture shown (a sprite-sheet frame). Steps on game
+/// time. Main thread only.
 class ParticleSystem final : public Renderer
 {
 public:
@@ -52,6 +53,7 @@ public:
 
     Steps PerFrameSteps() const override { return Steps::Update; }
     void Start() override;
+    void OnEnable() override;
     void Update() override;
     void Build(DrawBatch& batch) override;
 
@@ -72,6 +74,8 @@ private:
     std::vector<Vertex> m_Vertices;
     std::vector<std::uint32_t> m_Indices;
     std::vector<std::size_t> m_Order;
+    glm::vec3 m_LastOrigin{0, 0, 0};
+    bool m_HasOrigin = false;
     float m_PlayTime = 0.0f;
     float m_Owed = 0.0f;
     bool m_Playing = false;
