@@ -198,7 +198,8 @@ TEST_F(Transition, ScriptsDriveATransition)
     EXPECT_EQ(At(50, 50), kGreen);
     EXPECT_EQ(Eval("BaseTransition.SourceCamera.sceneObject.name"), "From");
     EXPECT_EQ(Eval("BaseTransition.graphicsBlit.isBegin"), "true");
-    EXPECT_EQ(Eval("BaseTransition.MainGameViewSize.x"), "100.0");
+    Lua("BaseTransition.MainGameViewSize = Engine.Vector2(5, 5)");
+    EXPECT_EQ(Eval("BaseTransition.MainGameViewSize.x"), "100.0") << "writing the size does nothing";
     EXPECT_EQ(Eval("PlotGraphicsBlit.inst == BaseTransition.graphicsBlit"), "true");
     Lua("transition:TransitionComplete()");
     EXPECT_EQ(Eval("BaseTransition.graphicsBlit.isBegin"), "false");

@@ -3,7 +3,11 @@
 #include "client/effects/MP_Dust.h"
 #include "client/effects/MP_Lightning.h"
 #include "client/effects/MP_Rain.h"
+#include "client/effects/RadialBlurOptimized.h"
+#include "render/DownsampleBlur.h"
 #include "render/Material.h"
+#include "scene/Instantiate.h"
+#include "scene/Template.h"
 #include "scene/Time.h"
 
 #include <functional>
@@ -200,5 +204,37 @@ TEST_F(WeatherOverlays, AnOverlayNeedsACameraOnItsObject)
     auto& object = Engine::SceneObject::Create("NoCamera");
     object.AddComponent<MP_Rain>();
     EXPECT_EQ(Change(), 0.0);
+}
+} // namespace
+
+namespace
+{
+class StoredEffects : public Testing::EffectFixture
+{
+};
+
+TEST_F(StoredEffects, TemplatesPlaceEffectsOnCamerasWithTheirSettings)
+{
+    const auto stored = Engine::Template::Read(R"({ "name": "View", "components": [
+        { "Transform": {} }, { "Camera": { "orthographic": true } },
+        { "ImageEffects.MP_Rain": { "Intensity": 0.8, "Speed": 0.5 } },
+        { "ImageEffects.MP_Dust": { "enabled": false, "Color": [1, 0, 0, 1],
+            "denseCurve": { "keys": [ { "time": 0, "value": 1 }, { "time": 1, "value": 0 } ] } } },
+        { "ImageEffects.RadialBlurOptimized": { "enabled": false, "downsample": 2, "factor": 0.3 } },
+        { "DownsampleBlur": { "blurIterations": 3, "blurType": "SgxGauss" } } ] })",
+                                               "View.prefab");
+    auto& view = Engine::Instantiate(*stored);
+    const auto& rain = *view.GetComponent<MP_Rain>();
+    EXPECT_EQ(rain.Intensity, 0.8f);
+    EXPECT_EQ(rain.Speed, 0.5f);
+    EXPECT_EQ(rain.Size, 1.5f) << "unset fields keep their defaults";
+    const auto& dust = *view.GetComponent<MP_Dust>();
+    EXPECT_FALSE(dust.enabled());
+    EXPECT_NEAR(dust.denseCurve.Evaluate(0.25f), 0.84375f, 1e-5f) << "the stored curve, flat at its keys";
+    const auto& hit = *view.GetComponent<RadialBlurOptimized>();
+    EXPECT_EQ(hit.downsample, 2);
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1) << "a disabled hit does not slow the clock";
+    EXPECT_EQ(view.GetComponent<Engine::DownsampleBlur>()->blurType, Engine::BlurType::SgxGauss);
+    Frame();
 }
 } // namespace

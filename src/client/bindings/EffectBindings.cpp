@@ -32,6 +32,10 @@ bool RunsImageStep(ImageEffects::RadialBlurOptimized& effect)
 {
     return effect.isActiveAndEnabled() && effect.CheckResources();
 }
+// The size is the screen's; scripts that write it change nothing.
+void IgnoreViewSize(glm::vec2)
+{
+}
 } // namespace
 
 void BindMPBlizzard(Engine::Lua::State& state)
@@ -66,7 +70,7 @@ void BindBaseTransition(Engine::Lua::State& state)
         .Method("TransitionComplete", &BaseTransition::TransitionComplete)
         .Property("graphicsBlit", &BaseTransition::graphicsBlit, &BaseTransition::SetGraphicsBlit)
         .Property("SourceCamera", &BaseTransition::SourceCamera, &BaseTransition::SetSourceCamera)
-        .Property("MainGameViewSize", &BaseTransition::MainGameViewSize);
+        .Property("MainGameViewSize", &BaseTransition::MainGameViewSize, &IgnoreViewSize);
 }
 
 void BindPlotGraphicsBlit(Engine::Lua::State& state)
