@@ -15,7 +15,7 @@ namespace
 constexpr const char* kDrawingObject = "cameraTransitionBlit";
 constexpr const char* kSlopeType = "CartoonTwo";
 
-std::string Describe(const Engine::Camera* camera)
+std::string NameOf(const Engine::Camera* camera)
 {
     return camera ? camera->sceneObject().name() : "null";
 }
@@ -44,7 +44,7 @@ Engine::Ref<BaseTransition> BaseTransition::InitializeTransition(Engine::Camera*
     if (!sourceC || !destinationC)
         Engine::Log::Error("Cannot create a transition with sourceCamera({}) and destinationCamera({}), one of them "
                            "is null",
-                           Describe(sourceC), Describe(destinationC));
+                           NameOf(sourceC), NameOf(destinationC));
     LoadMaterial(transitionType);
     state.transType = transitionType;
     state.lineSlope = slope;
@@ -82,16 +82,16 @@ void BaseTransition::LoadMaterial(const std::string& transitionType)
 
 const Engine::Ref<Engine::RenderTexture>& BaseTransition::IntroRenderTexture()
 {
-    if (!introRenderTexture)
-        introRenderTexture = ScreenTexture("IntroRenderTexture");
-    return introRenderTexture;
+    if (!m_IntroRenderTexture)
+        m_IntroRenderTexture = ScreenTexture("IntroRenderTexture");
+    return m_IntroRenderTexture;
 }
 
 const Engine::Ref<Engine::RenderTexture>& BaseTransition::OutroRenderTexture()
 {
-    if (!outroRenderTexture)
-        outroRenderTexture = ScreenTexture("OutroRenderTexture");
-    return outroRenderTexture;
+    if (!m_OutroRenderTexture)
+        m_OutroRenderTexture = ScreenTexture("OutroRenderTexture");
+    return m_OutroRenderTexture;
 }
 
 glm::vec2 BaseTransition::MainGameViewSize()

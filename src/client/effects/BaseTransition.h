@@ -74,6 +74,6 @@ private:
     static void Capture(Engine::Camera* camera, const Engine::Ref<Engine::RenderTexture>& picture);
     static void Release(Engine::Camera* camera);
 
-    Engine::Ref<Engine::RenderTexture> introRenderTexture;
-    Engine::Ref<Engine::RenderTexture> outroRenderTexture;
+    Engine::Ref<Engine::RenderTexture> m_IntroRenderTexture;
+    Engine::Ref<Engine::RenderTexture> m_OutroRenderTexture;
 };
