@@ -3,6 +3,14 @@
 #include "client/app/Main.h"
 #include "client/app/VelkHelper.h"
 #include "client/assets/RTActor.h"
+#include "client/effects/DragEffect.h"
+#include "client/effects/FakeLight.h"
+#include "client/effects/FovOutline.h"
+#include "client/effects/RollImage.h"
+#include "client/effects/ScreenEffectTypes.h"
+#include "client/effects/SequenceTextureAnimator.h"
+#include "client/effects/Weather.h"
+#include "client/effects/WeatherInfo.h"
 #include "client/sdk/NotificationManager.h"
 #include "client/sdk/VelkSDKReceiver.h"
 #include "client/ui/lists/ListTypes.h"
@@ -91,6 +99,24 @@ void RegisterWidgetTypes()
     Engine::ComponentTypes::Register<Velk::TxtScroll>("Velk.TxtScroll");
     Engine::ComponentTypes::Register<TxtLimit>("TxtLimit");
 }
+
+void RegisterEffectTypes()
+{
+    Engine::ComponentTypes::Register<Zorbel::Weather>("Zorbel.Weather");
+    Engine::ComponentTypes::Register<Zorbel::WeatherInfo>("Zorbel.WeatherInfo");
+    Engine::ComponentTypes::Register<::RollImage>("RollImage");
+    Engine::EnumNames::Register<::SequenceTextureAnimator::WrapMode>(
+        {{"Once", ::SequenceTextureAnimator::WrapMode::Once}, {"Loop", ::SequenceTextureAnimator::WrapMode::Loop}});
+    Engine::ComponentTypes::Register<::SequenceTextureAnimator>("SequenceTextureAnimator");
+    Engine::EnumNames::Register<::DragEffect::TouchPhase>({{"Began", ::DragEffect::TouchPhase::Began},
+                                                           {"Moved", ::DragEffect::TouchPhase::Moved},
+                                                           {"Stationary", ::DragEffect::TouchPhase::Stationary},
+                                                           {"Ended", ::DragEffect::TouchPhase::Ended},
+                                                           {"Canceled", ::DragEffect::TouchPhase::Canceled}});
+    Engine::ComponentTypes::Register<::DragEffect>("DragEffect");
+    Engine::ComponentTypes::Register<::FakeLight>("FakeLight");
+    Engine::ComponentTypes::Register<::FovOutline>("FovOutline");
+}
 } // namespace
 
 void RegisterClientTypes()
@@ -109,6 +135,7 @@ void RegisterClientTypes()
         Engine::ComponentTypes::Register<Velk::UITweenViewSet>("Velk.UITweenViewSet");
         Engine::ComponentTypes::Register<Velk::UITweenCellSet>("Velk.UITweenCellSet");
         RegisterListTypes();
+        RegisterScreenEffectTypes();
         Engine::ComponentTypes::Register<Zorbel::Main>("Zorbel.Main");
         Engine::ComponentTypes::Register<NotificationManager>("NotificationManager");
         Engine::ComponentTypes::Register<External::VelkSDKReceiver>("Velk.External.VelkSDKReceiver");
@@ -130,6 +157,7 @@ void RegisterClientTypes()
         Engine::ComponentTypes::Register<CaptureScreenUtil>("CaptureScreenUtil");
         Engine::ComponentTypes::Register<LaunchMusic>("LaunchMusic");
         Engine::ComponentTypes::Register<ShakeEffect>("ShakeEffect");
+        RegisterEffectTypes();
         return true;
     }();
     (void)registered;

@@ -1,6 +1,7 @@
 #include "client/bindings/BindCustom.h"
 
 #include "exports/AudioBindings.h"
+#include "exports/ImageEffectBindings.h"
 
 std::vector<Engine::Lua::RegistrationLists::Action> BindCustom::GetBindList()
 {
@@ -66,6 +67,8 @@ std::vector<Engine::Lua::RegistrationLists::Action> BindCustom::GetBindList()
             &BindVelkHelper,
             &BindTimeHelper,
             &BindUVScroller,
+            &BindMPBlizzard,
+            &BindMPRain,
             &BindAutoInput,
             &BindCaptureScreenUtil,
             &BindColorManager,
@@ -76,10 +79,14 @@ std::vector<Engine::Lua::RegistrationLists::Action> BindCustom::GetBindList()
             &BindLaunchMusic,
             &BindResolutionManager,
             &BindNotificationManager,
+            &BindBaseTransition,
+            &BindPlotGraphicsBlit,
             &BindShakeEffect,
             &BindUIGuideAnim,
             &BindUINewbiesGuide,
             &BindVideoManager,
+            &Engine::Exports::BindDownsampleBlur,
+            &BindRadialBlurOptimized,
             &BindListInt,
             &BindDictIntStr,
             &BindString};

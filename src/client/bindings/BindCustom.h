@@ -89,4 +89,9 @@ void BindTxtScroll(Engine::Lua::State& state);
 void BindUIClip(Engine::Lua::State& state);
 void BindUIImage(Engine::Lua::State& state);
 void BindUIUnderline(Engine::Lua::State& state);
+void BindMPBlizzard(Engine::Lua::State& state);
+void BindMPRain(Engine::Lua::State& state);
+void BindBaseTransition(Engine::Lua::State& state);
+void BindPlotGraphicsBlit(Engine::Lua::State& state);
+void BindRadialBlurOptimized(Engine::Lua::State& state);
 } // namespace Velk::Bindings

@@ -2,8 +2,11 @@
 #include "exports/EngineBindings.h"
 #include "lua/Class.h"
 #include "render/Camera.h"
+#include "render/Material.h"
 #include "render/Mesh.h"
 #include "render/MeshRenderer.h"
+#include "render/RenderTexture.h"
+#include "render/Shader.h"
 #include "render/Sprite.h"
 #include "render/SpriteRenderer.h"
 #include "render/Texture.h"
@@ -57,6 +60,13 @@ void BindRendering(Lua::State& state)
         .Method("Solid", &SolidTexture)
         .Property("width", &Texture::width)
         .Property("height", &Texture::height);
+    Lua::Class<RenderTexture, Texture>(state, "Engine.RenderTexture");
+    Lua::Class<Shader, Object>(state, "Engine.Shader").Method("Find", &Shader::Find);
+    Lua::Class<Material, Object>(state, "Engine.Material")
+        .Method("SetFloat", &Material::SetFloat)
+        .Method("GetFloat", &Material::GetFloat)
+        .Method("HasProperty", &Material::HasProperty)
+        .Property("shader", &Material::shader);
     Lua::Class<Sprite, Object>(state, "Engine.Sprite").Method("Create", &SpriteOf);
     Lua::Class<Mesh, Object>(state, "Engine.Mesh")
         .Method("Quad", &Mesh::Quad)
@@ -73,6 +83,7 @@ void BindRendering(Lua::State& state)
         .Property("depth", &Camera::depth)
         .Property("cullingMask", &Camera::cullingMask)
         .Property("backgroundColor", &Camera::backgroundColor)
+        .Property("targetTexture", &Camera::targetTexture)
         .Property("pixelWidth", &Camera::pixelWidth)
         .Property("pixelHeight", &Camera::pixelHeight)
         .Method("WorldToScreenPoint", &Camera::WorldToScreenPoint)

@@ -7,8 +7,13 @@
 #include "render/DrawBatch.h"
 #include "render/GL.h"
 #include "render/Graphics.h"
+#include "render/Light.h"
+#include "render/Material.h"
+#include "render/RenderSettings.h"
 #include "render/RenderTexture.h"
 #include "render/Renderer.h"
+#include "render/Shader.h"
+#include "render/Texture.h"
 #include "scene/Fields.h"
 #include "scene/SceneObject.h"
 #include "scene/Transform.h"
@@ -24,6 +29,9 @@ namespace
 struct CameraList
 {
     std::vector<Camera*> usable;
+    Camera* drawing = nullptr;
+    // What the skybox's shader reads as its main texture, since a full-screen draw needs one.
+    Ref<Texture> white = Texture::Solid("SkyboxSource", 1, 1, 0xFFFFFFFFu);
 };
 
 std::vector<Camera*>& Usable()
@@ -56,6 +64,11 @@ void Camera::Describe(Fields<Camera>& fields)
     fields.Add("backgroundColor", &Camera::backgroundColor);
     fields.Add("rect", &Camera::rect);
     fields.Add("targetTexture", &Camera::targetTexture);
+}
+
+Camera* Camera::current()
+{
+    return Service<CameraList>().drawing;
 }
 
 Camera* Camera::main()
@@ -199,12 +212,37 @@ void Camera::Draw(DrawBatch& batch, RenderTexture& target)
     glViewport(x, y, own ? width : pixelWidth(), own ? height : pixelHeight());
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, own ? width : pixelWidth(), own ? height : pixelHeight());
-    if (clearFlags != CameraClearFlags::Nothing)
-        Graphics::Clear(clearFlags == CameraClearFlags::SolidColor, true, backgroundColor);
-    for (Renderer* renderer : Visible(cullingMask))
-        renderer->Build(batch);
+    DrawBackground();
+    Light::PublishMain();
+    {
+        // Renderers that face the camera ask which one is drawing, while they build.
+        struct Drawing
+        {
+            CameraList& list;
+            ~Drawing() { list.drawing = nullptr; }
+        } drawing{Service<CameraList>()};
+        drawing.list.drawing = this;
+        for (Renderer* renderer : Visible(cullingMask))
+            renderer->Build(batch);
+    }
     batch.Flush(projectionMatrix() * worldToCameraMatrix());
     glDisable(GL_SCISSOR_TEST);
+}
+
+void Camera::DrawBackground()
+{
+    if (clearFlags == CameraClearFlags::Nothing)
+        return;
+    const bool colour = clearFlags == CameraClearFlags::SolidColor || clearFlags == CameraClearFlags::Skybox;
+    Graphics::Clear(colour, true, backgroundColor);
+    const Ref<Material>& sky = RenderSettings::skybox();
+    if (clearFlags != CameraClearFlags::Skybox || !sky)
+        return;
+    // Without the camera's position, so that the sky stays infinitely far away.
+    glm::mat4 view = worldToCameraMatrix();
+    view[3] = glm::vec4(0, 0, 0, 1);
+    Shader::SetGlobalMatrix("_InverseViewProjection", glm::inverse(projectionMatrix() * view));
+    Graphics::BlitHere(*Service<CameraList>().white, sky.get());
 }
 
 void Camera::RunEffects(RenderTexture& drawn, RenderTexture& target)
@@ -250,6 +288,14 @@ bool Camera::Render(DrawBatch& batch, RenderTexture& screen)
     Draw(batch, drawn);
     RunEffects(drawn, target);
     return Graphics::contextSerial() != 0;
+}
+
+bool Camera::RenderNow()
+{
+    if (!targetTexture || !Graphics::Begin())
+        return false;
+    DrawBatch batch;
+    return Render(batch, *targetTexture);
 }
 
 } // namespace Engine

@@ -23,6 +23,8 @@ enum class CameraClearFlags
     SolidColor,
     Depth,
     Nothing,
+    /// The background colour, then the scene's skybox (`RenderSettings`) over it.
+    Skybox,
 };
 
 /// A step run on what a camera drew, before it reaches the camera's target: it reads `source` and draws into
@@ -55,6 +57,8 @@ public:
     static Camera* main();
     /// The usable cameras in drawing order.
     static std::vector<Camera*> allCameras();
+    /// The camera drawing now, for renderers that face it (particles); null outside drawing.
+    static Camera* current();
 
     int pixelWidth() const;
     int pixelHeight() const;
@@ -76,6 +80,9 @@ public:
 
     /// Draws this camera's view into `screen` when it has no target texture of its own; false without a context.
     bool Render(DrawBatch& batch, RenderTexture& screen);
+    /// Draws its view at once, outside the frame, into its target texture, enabled or not; false without a
+    /// target texture or a context.
+    bool RenderNow();
 
     static void Describe(Fields<Camera>& fields);
 
@@ -84,6 +91,7 @@ public:
 
 private:
     void Draw(DrawBatch& batch, RenderTexture& target);
+    void DrawBackground();
     void RunEffects(RenderTexture& drawn, RenderTexture& target);
     glm::vec2 TargetSize() const;
 

@@ -2,6 +2,7 @@
 
 #include "render/GL.h"
 #include "render/Graphics.h"
+#include "render/LightmapSettings.h"
 #include "render/Material.h"
 #include "render/Shader.h"
 #include "render/Texture.h"
@@ -13,6 +14,8 @@ namespace Engine
 {
 namespace
 {
+constexpr int kLightmapUnit = 14;
+
 void Attribute(GLuint location, GLint size, std::size_t offset)
 {
     glEnableVertexAttribArray(location);
@@ -34,7 +37,7 @@ DrawBatch::~DrawBatch()
 }
 
 void DrawBatch::Add(const Ref<Material>& material, Texture* texture, bool depth, std::span<const Vertex> vertices,
-                    std::span<const std::uint32_t> indices)
+                    std::span<const std::uint32_t> indices, int lightmap)
 {
     const auto base = static_cast<std::uint32_t>(m_Vertices.size());
     m_Vertices.insert(m_Vertices.end(), vertices.begin(), vertices.end());
@@ -44,13 +47,13 @@ void DrawBatch::Add(const Ref<Material>& material, Texture* texture, bool depth,
     if (!m_Runs.empty())
     {
         Run& last = m_Runs.back();
-        if (last.material == material && last.texture == texture && last.depth == depth)
+        if (last.material == material && last.texture == texture && last.depth == depth && last.lightmap == lightmap)
         {
             last.indexCount += indices.size();
             return;
         }
     }
-    m_Runs.push_back(Run{material, texture, depth, first, indices.size()});
+    m_Runs.push_back(Run{material, texture, depth, lightmap, first, indices.size()});
 }
 
 void DrawBatch::Upload()
@@ -68,6 +71,7 @@ void DrawBatch::Upload()
         Attribute(1, 2, offsetof(Vertex, uv));
         Attribute(2, 4, offsetof(Vertex, color));
         Attribute(3, 3, offsetof(Vertex, normal));
+        Attribute(4, 2, offsetof(Vertex, lightmapUv));
     }
     glBindVertexArray(m_Array);
     glBindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer);
@@ -76,6 +80,36 @@ void DrawBatch::Upload()
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_IndexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Indices.size() * sizeof(std::uint32_t)),
                  m_Indices.data(), GL_STREAM_DRAW);
+}
+
+void DrawBatch::BindLightmap(Shader& shader, int lightmap)
+{
+    // Set on every run, since a program keeps its uniforms from the renderer drawn before.
+    const int switched = shader.UniformLocation("_LightmapOn");
+    if (switched < 0)
+        return;
+    const LightmapData* maps = LightmapSettings::Find(lightmap);
+    glUniform1f(switched, maps && maps->lightmapColor ? 1.0f : 0.0f);
+    if (!maps || !maps->lightmapColor)
+        return;
+    // The last units, out of the way of the material's own textures.
+    const auto bind = [&](const char* uniform, Texture* texture, int unit)
+    {
+        const int location = shader.UniformLocation(uniform);
+        if (location < 0)
+            return;
+        glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+        if (texture)
+            texture->GpuTexture();
+        else
+            glBindTexture(GL_TEXTURE_2D, 0);
+        glUniform1i(location, unit);
+    };
+    bind("_Lightmap", maps->lightmapColor.get(), kLightmapUnit);
+    bind("_LightmapDir", maps->lightmapDir.get(), kLightmapUnit + 1);
+    if (const int directional = shader.UniformLocation("_LightmapDirOn"); directional >= 0)
+        glUniform1f(directional, maps->lightmapDir ? 1.0f : 0.0f);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void DrawBatch::Flush(const glm::mat4& viewProjection)
@@ -88,6 +122,7 @@ void DrawBatch::Flush(const glm::mat4& viewProjection)
     {
         if (!run.material->Apply(run.texture))
             continue;
+        BindLightmap(*run.material->shader(), run.lightmap);
         if (const int location = run.material->shader()->UniformLocation("u_ViewProjection"); location >= 0)
             glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(viewProjection));
         if (run.depth)

@@ -14,6 +14,7 @@ namespace Engine
 {
 
 class Material;
+class Shader;
 class Texture;
 
 /// One corner of drawn geometry, already in world space.
@@ -23,6 +24,8 @@ struct Vertex
     glm::vec2 uv{0, 0};
     glm::vec4 color{1, 1, 1, 1};
     glm::vec3 normal{0, 0, -1};
+    /// Where the corner lies in its renderer's lightmap; read only by lit shaders of lightmapped renderers.
+    glm::vec2 lightmapUv{0, 0};
 };
 
 /// Geometry gathered on the CPU for one camera, in drawing order, then sent to the GPU in one buffer. Neighbours
@@ -36,8 +39,9 @@ public:
     DrawBatch& operator=(const DrawBatch&) = delete;
 
     /// Appends triangles; `indices` count from the first of `vertices`. Null texture: the material's own.
+    /// `lightmap` is the index of the scene's lightmap that the triangles sample, -1 for none.
     void Add(const Ref<Material>& material, Texture* texture, bool depth, std::span<const Vertex> vertices,
-             std::span<const std::uint32_t> indices);
+             std::span<const std::uint32_t> indices, int lightmap = -1);
     /// Draws what was added, seen through `viewProjection`, and empties the batch.
     void Flush(const glm::mat4& viewProjection);
     void Clear();
@@ -52,10 +56,12 @@ private:
         Ref<Material> material;
         Texture* texture;
         bool depth;
+        int lightmap;
         std::size_t firstIndex;
         std::size_t indexCount;
     };
     void Upload();
+    static void BindLightmap(Shader& shader, int lightmap);
 
     std::vector<Vertex> m_Vertices;
     std::vector<std::uint32_t> m_Indices;

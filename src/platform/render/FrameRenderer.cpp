@@ -11,7 +11,9 @@
 #include "render/ImageFile.h"
 #include "render/RenderTexture.h"
 #include "render/Renderer.h"
+#include "render/Shader.h"
 #include "scene/Player.h"
+#include "scene/Time.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
@@ -87,6 +89,9 @@ void FrameRenderer::Draw(const std::vector<Camera*>& cameras)
     if (!Graphics::Begin())
         return;
     PrepareScreen();
+    // Game time for shaders that animate by themselves (scrolling textures), as t / 20, t, 2t, 3t.
+    const float now = Time::time();
+    Shader::SetGlobalVector("_Time", {now / 20, now, now * 2, now * 3});
     m_Screen->Bind();
     Graphics::Clear(true, true, {0, 0, 0, 1});
     for (Camera* camera : cameras)

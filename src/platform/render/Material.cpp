@@ -17,6 +17,13 @@ Ref<Material> Material::WithShader(const std::string& shaderName)
     return std::make_shared<Material>(Shader::Find(shaderName), shaderName);
 }
 
+Ref<Material> Material::Copy() const
+{
+    auto copy = std::make_shared<Material>(m_Shader, name() + " (Copy)");
+    copy->m_Properties = m_Properties;
+    return copy;
+}
+
 float Material::GetFloat(const std::string& name, float fallback) const
 {
     const auto* value = m_Properties.Find(name);

@@ -22,6 +22,9 @@ public:
     /// The material of the shader found by that name (its shader may be null: it then draws nothing).
     static Ref<Material> WithShader(const std::string& shaderName);
 
+    /// A new material with the same shader and values, which can then be changed on its own.
+    Ref<Material> Copy() const;
+
     const Ref<Shader>& shader() const noexcept { return m_Shader; }
     void SetShader(Ref<Shader> shader) { m_Shader = std::move(shader); }
 

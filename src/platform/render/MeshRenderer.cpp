@@ -1,5 +1,6 @@
 #include "render/MeshRenderer.h"
 
+#include "base/Failure.h"
 #include "base/Services.h"
 #include "render/DrawBatch.h"
 #include "render/Material.h"
@@ -23,6 +24,22 @@ void MeshRenderer::Describe(Fields<MeshRenderer>& fields)
 {
     fields.Include(&Renderer::Describe);
     fields.Add("color", &MeshRenderer::color);
+    fields.Add("shape", &MeshRenderer::shape, &MeshRenderer::SetShape);
+    fields.Add("lightmapIndex", &MeshRenderer::lightmapIndex);
+    fields.Add("lightmapScaleOffset", &MeshRenderer::lightmapScaleOffset);
+}
+
+void MeshRenderer::SetShape(std::string name)
+{
+    if (name == "Quad")
+        mesh = Mesh::Quad();
+    else if (name == "Cube")
+        mesh = Mesh::Cube();
+    else if (name == "Sphere")
+        mesh = Mesh::Sphere();
+    else if (!name.empty())
+        throw ArgumentFailure("MeshRenderer.shape: no built-in shape '" + name + "' (Quad, Cube or Sphere)");
+    m_Shape = std::move(name);
 }
 
 void MeshRenderer::Build(DrawBatch& batch)
@@ -39,8 +56,10 @@ void MeshRenderer::Build(DrawBatch& batch)
         const glm::vec3 normal = normals * vertex.normal;
         vertex.normal = glm::dot(normal, normal) > 0 ? glm::normalize(normal) : vertex.normal;
         vertex.color *= color;
+        vertex.lightmapUv =
+            vertex.uv * glm::vec2(lightmapScaleOffset) + glm::vec2(lightmapScaleOffset.z, lightmapScaleOffset.w);
     }
-    batch.Add(used, nullptr, true, m_Placed, mesh->indices());
+    batch.Add(used, nullptr, true, m_Placed, mesh->indices(), lightmapIndex >= 0 ? lightmapIndex : -1);
 }
 
 } // namespace Engine

@@ -5,6 +5,7 @@
 #include "render/Renderer.h"
 
 #include <glm/vec4.hpp>
+#include <string>
 #include <vector>
 
 namespace Engine
@@ -13,21 +14,31 @@ namespace Engine
 class Mesh;
 
 /// Draws a mesh at its object's placement with depth testing. Without a material it uses the built-in "Lit"
-/// shader, lit by the global `_LightDirection`. The mesh is placed in the world on the CPU, so meshes that share
-/// material and texture draw in one call. Main thread only.
+/// shader, lit by the main light. A renderer with a `lightmapIndex` of 0 or more samples that lightmap of the
+/// scene, at its mesh's texture coordinates scaled by `lightmapScaleOffset` xy and moved by its zw. The mesh is
+/// placed in the world on the CPU, so meshes that share material, texture and lightmap draw in one call.
+/// Main thread only.
 class MeshRenderer final : public Renderer
 {
 public:
     Ref<Mesh> mesh;
     glm::vec4 color{1, 1, 1, 1};
+    int lightmapIndex = -1;
+    glm::vec4 lightmapScaleOffset{1, 1, 0, 0};
 
-    /// Stored fields: those of a renderer and "color"; the mesh is given by code (a built-in shape).
+    /// The built-in shape shown: "Quad", "Cube", "Sphere", or empty for a mesh given by code. Another name is
+    /// an argument failure.
+    const std::string& shape() const noexcept { return m_Shape; }
+    void SetShape(std::string name);
+
+    /// Stored fields: those of a renderer, "color", "shape", "lightmapIndex", "lightmapScaleOffset".
     static void Describe(Fields<MeshRenderer>& fields);
 
     void Build(DrawBatch& batch) override;
 
 private:
     std::vector<Vertex> m_Placed;
+    std::string m_Shape;
 };
 
 } // namespace Engine

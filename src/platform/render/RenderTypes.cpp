@@ -4,10 +4,14 @@
 #include "content/Resources.h"
 #include "content/TextAsset.h"
 #include "render/Camera.h"
+#include "render/DownsampleBlur.h"
 #include "render/Font.h"
+#include "render/Light.h"
 #include "render/Material.h"
 #include "render/MaterialFile.h"
 #include "render/MeshRenderer.h"
+#include "render/ParticleSystem.h"
+#include "render/SceneLighting.h"
 #include "render/Shader.h"
 #include "render/Sprite.h"
 #include "render/SpriteFile.h"
@@ -35,9 +39,11 @@ void RegisterEnums()
 {
     EnumNames::Register<CameraClearFlags>({{"SolidColor", CameraClearFlags::SolidColor},
                                            {"Depth", CameraClearFlags::Depth},
-                                           {"Nothing", CameraClearFlags::Nothing}});
+                                           {"Nothing", CameraClearFlags::Nothing},
+                                           {"Skybox", CameraClearFlags::Skybox}});
     EnumNames::Register<SpriteDrawMode>(
         {{"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}, {"Filled", SpriteDrawMode::Filled}});
+    EnumNames::Register<BlurType>({{"StandardGauss", BlurType::StandardGauss}, {"SgxGauss", BlurType::SgxGauss}});
     EnumNames::Register<FillMethod>({{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical}});
 }
 } // namespace
@@ -59,6 +65,10 @@ void RegisterRenderTypes()
         ComponentTypes::Register<Camera>("Camera");
         ComponentTypes::Register<SpriteRenderer>("SpriteRenderer");
         ComponentTypes::Register<MeshRenderer>("MeshRenderer");
+        ComponentTypes::Register<DownsampleBlur>("DownsampleBlur");
+        ComponentTypes::Register<Light>("Light");
+        ComponentTypes::Register<ParticleSystem>("ParticleSystem");
+        ComponentTypes::Register<SceneLighting>("SceneLighting");
         return true;
     }();
     (void)registered;

@@ -75,6 +75,7 @@ bool Shader::Build()
     glBindAttribLocation(m_Program, 1, "a_TexCoord");
     glBindAttribLocation(m_Program, 2, "a_Color");
     glBindAttribLocation(m_Program, 3, "a_Normal");
+    glBindAttribLocation(m_Program, 4, "a_LightmapUv");
     glLinkProgram(m_Program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);

@@ -16,7 +16,8 @@ class Texture;
 /// A GLSL ES 3.00 program, found by name: shader "Sprite" is the resource pair "Shaders/Sprite.vert" and
 /// "Shaders/Sprite.frag". It compiles at its first use in each context; one that does not compile or link logs
 /// the file and the compiler's message once, and whatever uses it draws nothing. Vertex inputs are at fixed
-/// locations: 0 position, 1 texture coordinate, 2 colour, 3 normal. Main thread only.
+/// locations: 0 position, 1 texture coordinate, 2 colour, 3 normal, 4 lightmap
+/// coordinate. Main thread only.
 class Shader final : public Asset
 {
 public:
