@@ -122,7 +122,7 @@ void ParticleSystem::Simulate(float seconds)
 
 void ParticleSystem::Emit(int count)
 {
-    const int room = std::max(0, maxParticles) - particleCount();
+    const int room = std::clamp(maxParticles, 0, kParticleLimit) - particleCount();
     count = std::min(count, room);
     const glm::vec3 origin = transform().position();
     const glm::vec3 from = m_HasOrigin ? m_LastOrigin : origin;

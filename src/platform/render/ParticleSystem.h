@@ -38,6 +38,8 @@ public:
     float spreadAngle = 25.0f;
     int maxParticles = 200;
 
+    static constexpr int kParticleLimit = 100000;
+
     int particleCount() const noexcept { return static_cast<int>(m_Particles.size()); }
     bool isPlaying() const noexcept { return m_Playing; }
     /// Starts (again) from the start delay; live particles stay.
