@@ -42,6 +42,10 @@ void RegisterEnums()
                                            {"Skybox", CameraClearFlags::Skybox}});
     EnumNames::Register<SpriteDrawMode>(
         {{"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}, {"Filled", SpriteDrawMode::Filled}});
+    EnumNames::Register<MeshShape>({{"None", MeshShape::None},
+                                    {"Quad", MeshShape::Quad},
+                                    {"Cube", MeshShape::Cube},
+                                    {"Sphere", MeshShape::Sphere}});
     EnumNames::Register<FillMethod>({{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical}});
 }
 } // namespace
