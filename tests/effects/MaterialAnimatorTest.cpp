@@ -271,6 +271,27 @@ TEST_F(MaterialAnimatorTest, FakeLightFeedsItsLightsForwardToTheSharedMaterial)
     EXPECT_FALSE(plain->HasProperty("_FakeLightDir")) << "a material without the value is not given one";
 }
 
+TEST_F(MaterialAnimatorTest, TurningTheFakeLightMovesTheLitBandOfAFakeLitShape)
+{
+    AddCamera();
+    auto& light = Engine::SceneObject::Create("Fake");
+    auto& wall = AddWall();
+    wall.material = Engine::Material::WithShader("FakeLit");
+    wall.material->SetVector("_FakeLightDir", {0, 0, 0, 0});
+    wall.sceneObject().AddComponent<FakeLight>().fakeLight = Engine::Handle<Engine::Transform>(&light.transform());
+    const struct
+    {
+        glm::vec3 euler;
+        float brightness;
+    } cases[] = {{{0, 0, 0}, 1.0f}, {{0, 180, 0}, 0.45f}, {{0, 60, 0}, 1.0f}, {{0, 100, 0}, 0.45f}};
+    for (const auto& entry : cases)
+    {
+        light.transform().SetEulerAngles(entry.euler);
+        Draw();
+        EXPECT_NEAR(Channels(At(50, 50)).g, entry.brightness, 0.02f) << "light turned " << entry.euler.y;
+    }
+}
+
 TEST_F(MaterialAnimatorTest, FovOutlineSetsTheGlobalWidthFromTheFieldOfView)
 {
     auto& camera = AddCamera();

@@ -23,7 +23,7 @@ protected:
         auto& object = Engine::SceneObject::Create("Wall");
         object.transform().SetLocalScale({12, 12, 1});
         auto& wall = object.AddComponent<Engine::MeshRenderer>();
-        wall.SetShape("Quad");
+        wall.SetShape(Engine::MeshShape::Quad);
         return wall;
     }
 

@@ -167,6 +167,19 @@ TEST_F(WeatherTest, APresetThatCannotBeLoadedIsAnErrorAndChangesNothing)
     EXPECT_EQ(sun.color, glm::vec4(0, 0, 1, 1));
 }
 
+TEST_F(WeatherTest, WithoutASceneLightTheRestOfAPresetAppliesAndAnErrorSaysWhyOnce)
+{
+    WriteResource("Sky/Plain.mat", R"({ "shader": "Skybox" })");
+    WritePreset("Sky", {1, 0, 0, 1}, R"(, "sky": { "asset": "Sky/Plain.mat" })");
+    weather.weathers = {"Sky"};
+    weather.sceneLight = {};
+    log.Expect("Weather on 'Main Camera': there is no scene light");
+    EXPECT_TRUE(weather.ChangeDirectly(0));
+    EXPECT_TRUE(weather.ChangeDirectly(0));
+    EXPECT_TRUE(Engine::RenderSettings::skybox());
+    EXPECT_EQ(sun.color, glm::vec4(1, 1, 1, 1));
+}
+
 TEST_F(WeatherTest, AFadeOfNoLengthAppliesAtOnceWithoutDividingByZero)
 {
     weather.weathers = {"Red"};

@@ -3,7 +3,10 @@
 #include "render/Material.h"
 #include "render/Mesh.h"
 #include "render/MeshRenderer.h"
+#include "render/ParticleSystem.h"
 #include "render/RenderSettings.h"
+#include "scene/Instantiate.h"
+#include "scene/Template.h"
 #include "support/RenderFixture.h"
 
 #include <algorithm>
@@ -32,7 +35,7 @@ protected:
         auto& object = Engine::SceneObject::Create("Wall");
         object.transform().SetLocalScale({8, 8, 1});
         auto& wall = object.AddComponent<Engine::MeshRenderer>();
-        wall.SetShape("Quad");
+        wall.SetShape(Engine::MeshShape::Quad);
         return wall;
     }
 
@@ -163,6 +166,53 @@ TEST_F(LightingTest, ACameraThatClearsToTheSkyboxDrawsItBehindEverything)
     camera.clearFlags = Engine::CameraClearFlags::SolidColor;
     Draw();
     ExpectNear(Channels(At(50, 50)), {1, 0, 1}, "a camera clearing to its colour ignores the skybox");
+}
+
+TEST_F(LightingTest, ATemplateSetsTheSceneLightingTheLightAndTheBakedRenderers)
+{
+    const auto made = Engine::Template::Read(R"({ "name": "Lit", "components": [], "children": [
+        { "name": "Eye", "components": [
+            { "Transform": { "localPosition": [0, 0, -10] } },
+            { "Camera": { "fieldOfView": 90, "clearFlags": "Skybox" } } ] },
+        { "name": "Settings", "components": [ { "SceneLighting": {
+            "skybox": null,
+            "lightmaps": [ { "lightmapColor": { "asset": "Images/quad.png" } } ] } } ] },
+        { "name": "Sun", "components": [ { "Light": { "color": [1, 0, 0, 1], "intensity": 0.5,
+                                                       "bounceIntensity": 0 } } ] },
+        { "name": "Block", "components": [ { "MeshRenderer": { "shape": "Cube", "lightmapIndex": 0,
+                                                               "lightmapScaleOffset": [0.5, 0.5, 0.25, 0] } } ] },
+        { "name": "Fire", "components": [ { "ParticleSystem": { "rateOverTime": 30, "startDelay": 2,
+                                                                "emissionEnabled": false } } ] } ] })",
+                                             "Lit.prefab");
+    Engine::SceneObject& lit = Engine::Instantiate(*made);
+    EXPECT_EQ(Engine::LightmapSettings::lightmaps().size(), 1u);
+    const auto* sun = lit.transform().Find("Sun")->sceneObject().GetComponent<Engine::Light>();
+    EXPECT_EQ(sun->color, glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(sun->intensity, 0.5f);
+    const auto* block = lit.transform().Find("Block")->sceneObject().GetComponent<Engine::MeshRenderer>();
+    EXPECT_EQ(block->mesh->indices().size(), 36u);
+    EXPECT_EQ(block->lightmapIndex, 0);
+    EXPECT_EQ(block->lightmapScaleOffset, glm::vec4(0.5f, 0.5f, 0.25f, 0));
+    const auto* fire = lit.transform().Find("Fire")->sceneObject().GetComponent<Engine::ParticleSystem>();
+    EXPECT_EQ(fire->startDelay, 2);
+    EXPECT_FALSE(fire->emissionEnabled);
+}
+
+TEST_F(LightingTest, AnUnknownShapeIsAnErrorThatNamesTheFileAndField)
+{
+    try
+    {
+        Engine::Template::Read(R"({ "name": "Odd", "components": [ { "MeshRenderer": { "shape": "Pyramid" } } ] })",
+                               "Odd.prefab");
+        ADD_FAILURE() << "no failure";
+    }
+    catch (const Engine::Failure& failure)
+    {
+        const std::string text = failure.FullText();
+        EXPECT_NE(text.find("Odd.prefab"), std::string::npos) << text;
+        EXPECT_NE(text.find("shape"), std::string::npos) << text;
+        EXPECT_NE(text.find("Pyramid"), std::string::npos) << text;
+    }
 }
 
 } // namespace

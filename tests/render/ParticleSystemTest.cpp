@@ -43,6 +43,11 @@ TEST_F(ParticleSystemTest, EmissionFollowsRateDelayCapAndSwitch)
     EXPECT_EQ(particles.particleCount(), 5) << "half a second of emission at 10 a second";
     Advance(5);
     EXPECT_EQ(particles.particleCount(), 12) << "never more than maxParticles";
+    particles.maxParticles = 1 << 30;
+    particles.rateOverTime = 1e9f;
+    Advance(1);
+    EXPECT_EQ(particles.particleCount(), Engine::ParticleSystem::kParticleLimit) << "nor more than the limit";
+    particles.maxParticles = 12;
     particles.emissionEnabled = false;
     particles.Clear();
     Advance(1);

@@ -158,12 +158,18 @@ bool Weather::ChangeDirectly(int index)
     }
     Engine::LightmapSettings::SetLightmaps(std::move(maps));
     PlaceRenderers(renders, *info);
-    if (Engine::Light* light = sceneLight.TryGet())
+    Engine::Light* light = sceneLight.TryGet();
+    if (!light)
     {
-        light->color = info->color;
-        light->intensity = info->intensity;
-        light->bounceIntensity = info->bounceIntensity;
+        if (!m_ToldNoLight)
+            Engine::Log::Error("Weather on '{}': there is no scene light, so presets leave the lighting's colour alone",
+                               sceneObject().name());
+        m_ToldNoLight = true;
+        return true;
     }
+    light->color = info->color;
+    light->intensity = info->intensity;
+    light->bounceIntensity = info->bounceIntensity;
     return true;
 }
 

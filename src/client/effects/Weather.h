@@ -29,7 +29,8 @@ namespace Zorbel
 /// other every `changeTime` seconds of calm. Start begins a fade to preset `weathIndex` and leaves automatic
 /// mode as `autoStart` says (off by default: the fade then waits, showing no colour, until `auto` is set).
 /// A preset that cannot be loaded is an error that names it; the lighting then stays as it was. Without a
-/// camera on its object nothing is faded (an error says so once). Main thread only.
+/// camera on its object nothing is faded, and without a scene light the light is left alone (an error says
+/// each once). Main thread only.
 class Weather : public Engine::Component
 {
 public:
@@ -71,6 +72,7 @@ private:
 
     Engine::Handle<Engine::Camera> m_Camera;
     bool m_ToldNoCamera = false;
+    bool m_ToldNoLight = false;
 };
 
 } // namespace Zorbel

@@ -1,6 +1,5 @@
 #include "render/MeshRenderer.h"
 
-#include "base/Failure.h"
 #include "base/Services.h"
 #include "render/DrawBatch.h"
 #include "render/Material.h"
@@ -29,17 +28,23 @@ void MeshRenderer::Describe(Fields<MeshRenderer>& fields)
     fields.Add("lightmapScaleOffset", &MeshRenderer::lightmapScaleOffset);
 }
 
-void MeshRenderer::SetShape(std::string name)
+void MeshRenderer::SetShape(MeshShape shape)
 {
-    if (name == "Quad")
+    switch (shape)
+    {
+    case MeshShape::Quad:
         mesh = Mesh::Quad();
-    else if (name == "Cube")
+        break;
+    case MeshShape::Cube:
         mesh = Mesh::Cube();
-    else if (name == "Sphere")
+        break;
+    case MeshShape::Sphere:
         mesh = Mesh::Sphere();
-    else if (!name.empty())
-        throw ArgumentFailure("MeshRenderer.shape: no built-in shape '" + name + "' (Quad, Cube or Sphere)");
-    m_Shape = std::move(name);
+        break;
+    case MeshShape::None:
+        break;
+    }
+    m_Shape = shape;
 }
 
 void MeshRenderer::Build(DrawBatch& batch)

@@ -5,13 +5,21 @@
 #include "render/Renderer.h"
 
 #include <glm/vec4.hpp>
-#include <string>
 #include <vector>
 
 namespace Engine
 {
 
 class Mesh;
+
+/// The built-in shapes that a renderer can show without a mesh given by code.
+enum class MeshShape
+{
+    None,
+    Quad,
+    Cube,
+    Sphere,
+};
 
 /// Draws a mesh at its object's placement with depth testing. Without a material it uses the built-in "Lit"
 /// shader, lit by the main light. A renderer with a `lightmapIndex` of 0 or more samples that lightmap of the
@@ -26,10 +34,9 @@ public:
     int lightmapIndex = -1;
     glm::vec4 lightmapScaleOffset{1, 1, 0, 0};
 
-    /// The built-in shape shown: "Quad", "Cube", "Sphere", or empty for a mesh given by code. Another name is
-    /// an argument failure.
-    const std::string& shape() const noexcept { return m_Shape; }
-    void SetShape(std::string name);
+    /// The built-in shape last chosen (None: a mesh given by code); choosing one replaces the mesh.
+    MeshShape shape() const noexcept { return m_Shape; }
+    void SetShape(MeshShape shape);
 
     /// Stored fields: those of a renderer, "color", "shape", "lightmapIndex", "lightmapScaleOffset".
     static void Describe(Fields<MeshRenderer>& fields);
@@ -38,7 +45,7 @@ public:
 
 private:
     std::vector<Vertex> m_Placed;
-    std::string m_Shape;
+    MeshShape m_Shape = MeshShape::None;
 };
 
 } // namespace Engine

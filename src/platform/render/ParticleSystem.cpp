@@ -122,7 +122,7 @@ void ParticleSystem::Simulate(float seconds)
 
 void ParticleSystem::Emit(int count)
 {
-    const int room = std::max(0, maxParticles) - particleCount();
+    const int room = std::clamp(maxParticles, 0, kParticleLimit) - particleCount();
     count = std::min(count, room);
     const glm::vec3 origin = transform().position();
     const glm::vec3 from = m_HasOrigin ? m_LastOrigin : origin;
@@ -166,16 +166,12 @@ void ParticleSystem::Build(DrawBatch& batch)
     // Farthest first, so that nearer particles blend over farther ones.
     m_Order.resize(m_Particles.size());
     for (std::size_t i = 0; i < m_Order.size(); ++i)
-        m_Order[i] = i;
-    const auto distance = [&](std::size_t i)
-    {
-        return glm::dot(m_Particles[i].position - eye, -facing);
-    };
-    std::sort(m_Order.begin(), m_Order.end(), [&](std::size_t a, std::size_t b) { return distance(a) > distance(b); });
+        m_Order[i] = {glm::dot(m_Particles[i].position - eye, -facing), i};
+    std::sort(m_Order.begin(), m_Order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     m_Vertices.clear();
     m_Indices.clear();
     static constexpr glm::vec2 corners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    for (const std::size_t index : m_Order)
+    for (const auto& [distance, index] : m_Order)
     {
         const Particle& particle = m_Particles[index];
         const float life = std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <utility>
 #include <vector>
 
 namespace Engine
@@ -37,6 +38,8 @@ public:
     float shapeRadius = 0.0f;
     float spreadAngle = 25.0f;
     int maxParticles = 200;
+
+    static constexpr int kParticleLimit = 100000;
 
     int particleCount() const noexcept { return static_cast<int>(m_Particles.size()); }
     bool isPlaying() const noexcept { return m_Playing; }
@@ -73,7 +76,8 @@ private:
     std::vector<Particle> m_Particles;
     std::vector<Vertex> m_Vertices;
     std::vector<std::uint32_t> m_Indices;
-    std::vector<std::size_t> m_Order;
+    std::vector<std::pair<float, std::size_t>> m_Order; // distance along the view, particle
+
     glm::vec3 m_LastOrigin{0, 0, 0};
     bool m_HasOrigin = false;
     float m_PlayTime = 0.0f;

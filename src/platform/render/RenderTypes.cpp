@@ -44,6 +44,10 @@ void RegisterEnums()
     EnumNames::Register<SpriteDrawMode>(
         {{"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}, {"Filled", SpriteDrawMode::Filled}});
     EnumNames::Register<BlurType>({{"StandardGauss", BlurType::StandardGauss}, {"SgxGauss", BlurType::SgxGauss}});
+    EnumNames::Register<MeshShape>({{"None", MeshShape::None},
+                                    {"Quad", MeshShape::Quad},
+                                    {"Cube", MeshShape::Cube},
+                                    {"Sphere", MeshShape::Sphere}});
     EnumNames::Register<FillMethod>({{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical}});
 }
 } // namespace
