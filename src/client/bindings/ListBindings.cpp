@@ -1,67 +1,19 @@
 #include "client/bindings/BindCustom.h"
+#include "client/ui/lists/ScriptItem.h"
 #include "client/ui/lists/UICurveTableView.h"
+#include "client/ui/lists/UIRadioGroup.h"
+#include "client/ui/lists/UITabButton.h"
+#include "client/ui/lists/UIToggleButton.h"
 #include "client/utilities/AutoInput.h"
 #include "lua/Class.h"
 #include "lua/ScriptRef.h"
 #include "lua/State.h"
+#include "scene/SceneObject.h"
 #include "ui/PointerEventData.h"
+#include "ui/Text.h"
 
 #include <memory>
 #include <vector>
-
-namespace Velk::Bindings
-{
-namespace
-{
-/// A script value given to a list as an item: equal to another when the two are the same script value.
-class ScriptItem final : public ItemValue
-{
-public:
-    explicit ScriptItem(Engine::Lua::ScriptRef value) : ref(std::move(value)) {}
-
-    bool Equals(const ItemValue& other) const override
-    {
-        const auto* script = dynamic_cast<const ScriptItem*>(&other);
-        if (!script)
-            return false;
-        Engine::Lua::State* state = ref.Owner();
-        if (!state || state != script->ref.Owner())
-            return false;
-        lua_State* L = state->L();
-        ref.Push(L);
-        script->ref.Push(L);
-        const bool same = lua_rawequal(L, -1, -2) != 0;
-        lua_pop(L, 2);
-        return same;
-    }
-
-    Engine::Lua::ScriptRef ref;
-};
-} // namespace
-} // namespace Velk::Bindings
-
-namespace Engine::Lua
-{
-/// Items cross as any script value: nil is no item.
-template <>
-struct Convert<Velk::ItemData>
-{
-    static bool Match(lua_State*, int) { return true; }
-    static Velk::ItemData Check(lua_State* L, int index)
-    {
-        if (lua_isnoneornil(L, index))
-            return nullptr;
-        return std::make_shared<Velk::Bindings::ScriptItem>(ScriptRef::At(L, index));
-    }
-    static void Push(lua_State* L, const Velk::ItemData& value)
-    {
-        if (const auto* script = dynamic_cast<const Velk::Bindings::ScriptItem*>(value.get()))
-            script->ref.Push(L);
-        else
-            lua_pushnil(L);
-    }
-};
-} // namespace Engine::Lua
 
 namespace Velk::Bindings
 {
@@ -223,6 +175,35 @@ void BindUITableViewCell(Engine::Lua::State& state)
     Engine::Lua::Class<UITableViewCell, UITableViewCellTrigger>(state, "Velk.UITableViewCell")
         .Property("identifier", &Identifier, &SetIdentifier)
         .Property("tweens", &UITableViewCell::tweens);
+}
+
+void BindUITabButton(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<UITabButton, Engine::Toggle>(state, "Velk.UITabButton")
+        .Method("OnPointerDown", &UITabButton::OnPointerDown)
+        .Property("text", &UITabButton::text)
+        .Property("text1", &UITabButton::text1)
+        .Property("soundname", &UITabButton::soundname);
+}
+
+void BindUIToggleButton(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<UIToggleButton, Engine::Toggle>(state, "Velk.UIToggleButton")
+        .Method("OnPointerDown", &UIToggleButton::OnPointerDown)
+        .Property("soundname", &UIToggleButton::soundname);
+}
+
+void BindUIRadioGroup(Engine::Lua::State& state)
+{
+    // The toolkit's toggle group does not take subclasses; the radio group sits beside it as a component.
+    Engine::Lua::Class<UIRadioGroup, Engine::Component>(state, "UIRadioGroup")
+        .Method("DoChange", &UIRadioGroup::DoChange)
+        .Method("Clear", &UIRadioGroup::Clear)
+        .Property("Layout", &UIRadioGroup::m_Layout)
+        .Property("TabBtn", &UIRadioGroup::m_TabBtn)
+        .Property("Values", &UIRadioGroup::values, &UIRadioGroup::SetValues)
+        .Property("selectIndex", &UIRadioGroup::selectIndex, &UIRadioGroup::SetSelectIndex)
+        .Event("enterHandler", &UIRadioGroup::enterHandler);
 }
 
 void BindAutoInput(Engine::Lua::State& state)

@@ -1,3 +1,4 @@
+#include "client/ui/lists/UITableView.h"
 #include "client/ui/views/UIView.h"
 #include "client/ui/views/UIViewStack.h"
 #include "ui/Button.h"
@@ -58,6 +59,30 @@ void Words(UIView& view, Engine::Component& control, std::string value)
     view.OnValueChanged(control, value);
 }
 
+/// A table's events already name the table, so they reach the view as they are, while the view lives.
+void BindTable(UIView& view, UITableView& table)
+{
+    const Engine::Handle<UIView> target(&view);
+    table.onCellInit.Add(
+        [target](UITableView& source, UITableViewCell& cell, const ItemData& data)
+        {
+            if (UIView* live = target.TryGet())
+                live->OnTableViewCellInit(source, cell, data);
+        });
+    table.onSelected.Add(
+        [target](UITableView& source, const ItemData& data)
+        {
+            if (UIView* live = target.TryGet())
+                live->OnTableViewSelected(source, data);
+        });
+    table.onCellClick.Add(
+        [target](UITableView& source, UITableViewCell& cell, Engine::SceneObject& clicked, const ItemData& data)
+        {
+            if (UIView* live = target.TryGet())
+                live->OnTableViewCellClick(source, cell, clicked, data);
+        });
+}
+
 /// The first kind that matches wins.
 void BindControl(UIView& view, Engine::Component& control)
 {
@@ -75,6 +100,8 @@ void BindControl(UIView& view, Engine::Component& control)
         Forward(view, *field, field->onValueChanged, &Words);
     else if (auto* stack = dynamic_cast<UIViewStack*>(&control))
         Forward(view, *stack, stack->onValueChanged, &Page);
+    else if (auto* table = dynamic_cast<UITableView*>(&control))
+        BindTable(view, *table);
 }
 } // namespace
 
