@@ -2,6 +2,7 @@
 #include "client/ui/lists/ScriptItem.h"
 #include "client/ui/lists/UICurveTableView.h"
 #include "client/ui/lists/UIRadioGroup.h"
+#include "client/ui/lists/UIScrollView.h"
 #include "client/ui/lists/UITabButton.h"
 #include "client/ui/lists/UIToggleButton.h"
 #include "client/utilities/AutoInput.h"
@@ -9,6 +10,7 @@
 #include "lua/ScriptRef.h"
 #include "lua/State.h"
 #include "scene/SceneObject.h"
+#include "ui/CanvasScaler.h"
 #include "ui/PointerEventData.h"
 #include "ui/Text.h"
 
@@ -83,6 +85,39 @@ int GetDataIndexOfData(UITableView& table, ItemData data)
 {
     return table.GetDataIndex(data);
 }
+UIScrollViewCell* PageAt(UIScrollView& view, int index)
+{
+    return view.GetCell(index);
+}
+UIScrollViewCell* PageOf(UIScrollView& view, ItemData data)
+{
+    return view.GetCell(data);
+}
+ItemData DataAt(UIScrollView& view, int index)
+{
+    return view.GetData(index);
+}
+ItemData DataOfPage(UIScrollView& view, UIScrollViewCell* cell)
+{
+    return cell ? view.GetData(*cell) : nullptr;
+}
+int IndexOfPage(UIScrollView& view, UIScrollViewCell* cell)
+{
+    return cell ? view.GetIndex(*cell) : -1;
+}
+int IndexOfData(UIScrollView& view, ItemData data)
+{
+    return view.GetIndex(data);
+}
+void SetPageWidth(UIScrollViewCell& cell, float value)
+{
+    cell.SetWidth(value);
+}
+void SetPageHeight(UIScrollViewCell& cell, float value)
+{
+    cell.SetHeight(value);
+}
+
 std::string Identifier(const UITableViewCell& cell)
 {
     return cell.identifier;
@@ -175,6 +210,73 @@ void BindUITableViewCell(Engine::Lua::State& state)
     Engine::Lua::Class<UITableViewCell, UITableViewCellTrigger>(state, "Velk.UITableViewCell")
         .Property("identifier", &Identifier, &SetIdentifier)
         .Property("tweens", &UITableViewCell::tweens);
+}
+
+void BindUICellTrigger(Engine::Lua::State& state)
+{
+    using T = UICellTrigger;
+    Engine::Lua::Class<T, Engine::Component>(state, "Velk.UICellTrigger")
+        .Method("OnInitializePotentialDrag", &T::OnInitializePotentialDrag)
+        .Method("OnBeginDrag", &T::OnBeginDrag)
+        .Method("OnDrag", &T::OnDrag)
+        .Method("OnEndDrag", &T::OnEndDrag)
+        .Method("OnPointerClick", &T::OnPointerClick)
+        .Method("OnPointerDown", &T::OnPointerDown)
+        .Method("OnPointerUp", &T::OnPointerUp);
+}
+
+void BindUIScrollView(Engine::Lua::State& state)
+{
+    using T = UIScrollView;
+    // Overloads are tried in order: an index or a page before an item, which matches any value.
+    Engine::Lua::Class<T, Engine::Component>(state, "Velk.UIScrollView")
+        .Method("AddCellTemplate", &T::AddCellTemplate)
+        .Method("AddData", &T::AddData)
+        .Method("InsertData", &T::InsertData)
+        .Method("RemoveData", &T::RemoveData)
+        .Method("RemoveAll", &T::RemoveAll)
+        .Method("LookAt", &T::LookAt)
+        .Method("GetCell", Extension(&PageAt), Extension(&PageOf))
+        .Method("GetData", Extension(&DataAt), Extension(&DataOfPage))
+        .Method("GetIndex", Extension(&IndexOfPage), Extension(&IndexOfData))
+        .Method("HandleClick", &T::HandleClick)
+        .Method("HandlePress", &T::HandlePress)
+        .Method("OnInitializePotentialDrag", &T::OnInitializePotentialDrag)
+        .Method("OnBeginDrag", &T::OnBeginDrag)
+        .Method("OnDrag", &T::OnDrag)
+        .Method("OnEndDrag", &T::OnEndDrag)
+        .Method("OnPointerClick", &T::OnPointerClick)
+        .Method("OnPointerDown", &T::OnPointerDown)
+        .Method("OnPointerUp", &T::OnPointerUp)
+        .Property("canvasScaler", &T::canvasScaler)
+        .Property("dataCount", &T::dataCount)
+        .Property("disableScroll", &T::disableScroll, &T::SetDisableScroll)
+        .Property("isOptimization", &T::isOptimization)
+        .Property("pageIndex", &T::pageIndex)
+        .Event("onInit", &T::onInit)
+        .Event("onClick", &T::onClick)
+        .Event("onPress", &T::onPress)
+        .Event("onLongPress", &T::onLongPress)
+        .Event("onSelected", &T::onSelected)
+        .Event("onDeselected", &T::onDeselected)
+        .Event("onSelectionChanged", &T::onSelectionChanged)
+        .Event("onPageChange", &T::onPageChange)
+        .Event("onPageDragPress", &T::onPageDragPress);
+}
+
+void BindUIScrollViewCell(Engine::Lua::State& state)
+{
+    using T = UIScrollViewCell;
+    Engine::Lua::Class<T, UICellTrigger>(state, "Velk.UIScrollViewCell")
+        .Method("SetPosition", &T::SetPosition)
+        .Method("UpdateBounds", &T::UpdateBounds)
+        .Method("UpdateOptimization", &T::UpdateOptimization)
+        .Property("dataIndex", &T::dataIndex)
+        .Property("identifier", &T::identifier)
+        .Property("rectTransform", &T::rectTransform)
+        .Property("size", &T::size)
+        .Property("width", &T::width, &SetPageWidth)
+        .Property("height", &T::height, &SetPageHeight);
 }
 
 void BindUITabButton(Engine::Lua::State& state)

@@ -1,6 +1,7 @@
 #include "client/ui/lists/ListTypes.h"
 
 #include "client/ui/lists/UICurveTableView.h"
+#include "client/ui/lists/UIScrollView.h"
 #include "scene/ComponentType.h"
 #include "scene/EnumNames.h"
 
@@ -18,11 +19,16 @@ void RegisterListTypes()
         Engine::EnumNames::Register<UITableViewCell::Mode>({{"Fixed", UITableViewCell::Mode::Fixed},
                                                             {"CalcOnce", UITableViewCell::Mode::CalcOnce},
                                                             {"CalcEvery", UITableViewCell::Mode::CalcEvery}});
+        Engine::EnumNames::Register<UIScrollView::Movement>(
+            {{"Vertical", UIScrollView::Movement::Vertical}, {"Horizontal", UIScrollView::Movement::Horizontal}});
         Engine::ComponentTypes::Register<UIScroller>("Velk.UIScroller");
         Engine::ComponentTypes::Register<UITableView>("Velk.UITableView");
         Engine::ComponentTypes::Register<UICurveTableView>("Velk.UICurveTableView");
         Engine::ComponentTypes::Register<UITableViewCell>("Velk.UITableViewCell");
         Engine::ComponentTypes::Register<UITableViewCellTrigger>("Velk.UITableViewCellTrigger");
+        Engine::ComponentTypes::Register<UIScrollView>("Velk.UIScrollView");
+        Engine::ComponentTypes::Register<UIScrollViewCell>("Velk.UIScrollViewCell");
+        Engine::ComponentTypes::Register<UICellTrigger>("Velk.UICellTrigger");
         return true;
     }();
     (void)registered;
