@@ -13,7 +13,8 @@ namespace Testing
 {
 
 /// A paged view over the fixture's 60x60 view at (20, 20), made from a template with `settings` (fields of the
-/// view), whose page template "Page" is a 60x60 image with a button "Knob" of 20x20 in its middle. Pages are 60
+/// view), whose page template "Page" is a 60x60 image (its full-screen image) with a button "Knob" of 20x20 in its
+/// middle. Pages are 60
 /// long on either axis, so a drag flips a page past 4 units.
 class PagesFixture : public ListFixture
 {
@@ -29,7 +30,7 @@ protected:
           "children": [
             { "name": "Page", "active": false, "components": [
                 { "RectTransform": { "sizeDelta": [60, 60] } }, { "Image": {} },
-                { "Velk.UIScrollViewCell": { "m_Identifier": "page" } } ],
+                { "Velk.UIScrollViewCell": { "m_Identifier": "page", "m_FullImage": { "object": "Page", "component": "Image" } } } ],
               "children": [ { "name": "Knob", "components": [
                   { "RectTransform": { "sizeDelta": [20, 20] } }, { "Image": {} },
                   { "Button": { "transition": "None" } } ] } ] } ] })";

@@ -1,5 +1,6 @@
 #include "PagesFixture.h"
 #include "scene/Time.h"
+#include "ui/CanvasScaler.h"
 
 #include <gmock/gmock.h>
 
@@ -157,6 +158,23 @@ TEST_F(UIScrollViewPages, BadTemplatesAndHandlersThatEmptyTheViewAreSafe)
     Frames(30);
     EXPECT_EQ(view.dataCount(), 0);
     EXPECT_EQ(view.GetCell(0), nullptr);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(UIScrollViewPages, FullScreenPagesTakeTheScalersResolutionShapedLikeTheScreen)
+{
+    // Registering the page template fixes the page size, which needs a scaler.
+    EXPECT_THROW(MakePages(R"({ "m_IsFulScreen": true })"), Engine::InvalidOperationFailure);
+    // The screen is square, so a wide reference resolution grows in height.
+    canvasObject.AddComponent<Engine::CanvasScaler>().referenceResolution = {90.7f, 45};
+    UIScrollView& view = MakePages(R"({ "m_IsFulScreen": true, "m_Movement": "Horizontal" })", 2);
+    EXPECT_EQ(view.pageSize(), glm::vec2(90, 90));
+    Frames(2);
+    EXPECT_EQ(view.GetCell(0)->size(), glm::vec2(90, 90)) << "the page takes its size from its full-screen image";
 }
 
 } // namespace
