@@ -49,6 +49,8 @@ glm::vec2 UIScrollView::FullScreenSize(const Engine::CanvasScaler* scaler)
 
 void UIScrollView::Awake()
 {
+    // The view is measured, resized and hit by the pointer as a rectangle, even on a plain object.
+    sceneObject().UseRectTransform();
     m_Axis = m_Movement == Movement::Vertical ? 1 : 0;
     axis = 1 - m_Axis;
     m_ContentMin = m_ContentMax = 0;
@@ -241,8 +243,15 @@ UIScrollViewCell* UIScrollView::MakeCell(int index)
         throw Engine::InvalidOperationFailure("UIScrollView: no page template for the identifier '" + value.identifier +
                                               "'");
     Engine::SceneObject& copy = Engine::Instantiate(*found->second, &m_Content->transform());
+    auto* made = copy.GetComponent<UIScrollViewCell>();
+    if (!made)
+    {
+        Engine::Destroy(&copy);
+        throw Engine::InvalidOperationFailure("UIScrollView: the page template for the identifier '" +
+                                              value.identifier + "' has lost its page cell");
+    }
+    auto& cell = *made;
     copy.SetLayer(m_Content->sceneObject().layer());
-    auto& cell = *copy.GetComponent<UIScrollViewCell>();
     cell.scrollView = this;
     if (Engine::RectTransform* rect = cell.rectTransform())
     {
@@ -261,13 +270,13 @@ UIScrollViewCell* UIScrollView::MakeCell(int index)
     copy.SetActive(true);
     value.cell = cell;
     // The handler may edit the items, so the page is held apart from them.
-    const Engine::Handle<UIScrollViewCell> made(cell);
+    const Engine::Handle<UIScrollViewCell> page(cell);
     if (onInit.Count() > 0)
     {
         const ItemData data = value.data;
         onInit.Invoke(*this, cell, data);
     }
-    return made.TryGet();
+    return page.TryGet();
 }
 
 } // namespace Velk
