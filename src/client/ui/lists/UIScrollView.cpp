@@ -235,6 +235,8 @@ void UIScrollView::Layout()
 
 UIScrollViewCell* UIScrollView::MakeCell(int index)
 {
+    if (!ValidIndex(index))
+        return nullptr;
     Value& value = m_Values[static_cast<std::size_t>(index)];
     if (UIScrollViewCell* made = value.cell.TryGet())
         return made;
