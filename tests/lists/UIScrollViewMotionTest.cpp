@@ -131,16 +131,27 @@ TEST_F(UIScrollViewMotion, PagesStopWhileTheFingerIsOutsideTheViewAndFollowItBac
 
 TEST_F(UIScrollViewMotion, AFlingKeepsGoingAfterReleaseAndStillLandsOnTheNextPage)
 {
-    UIScrollView& view = MakePages(kHorizontal, 4);
-    Frames(2);
-    // Two steps of 5 a frame: a quick flick.
-    Drag({75, 50}, {45, 50}, true, 2);
-    const float released = Scroll(view);
-    Frame();
-    EXPECT_GT(Scroll(view), released) << "the spring carries on in the drag's direction";
-    Frames(90);
-    EXPECT_EQ(view.pageIndex, 1);
-    EXPECT_NEAR(Scroll(view), 60, 1e-3);
+    struct Case
+    {
+        const char* settings;
+        glm::vec2 from, to;
+    };
+    // Two steps of 5 a frame: a quick flick towards the next page.
+    for (const Case& c : {Case{kHorizontal, {75, 50}, {45, 50}}, Case{kVertical, {50, 25}, {50, 55}}})
+    {
+        SCOPED_TRACE(c.settings);
+        UIScrollView& view = MakePages(c.settings, 4);
+        Frames(2);
+        Drag(c.from, c.to, true, 2);
+        const float released = Scroll(view);
+        Frame();
+        EXPECT_GT(Scroll(view), released) << "the spring carries on in the drag's direction";
+        Frames(90);
+        EXPECT_EQ(view.pageIndex, 1);
+        EXPECT_NEAR(Scroll(view), 60, 1e-3);
+        Engine::Destroy(&view.sceneObject());
+        Frame();
+    }
 }
 
 } // namespace
