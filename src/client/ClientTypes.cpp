@@ -14,6 +14,9 @@
 #include "client/sdk/NotificationManager.h"
 #include "client/sdk/VelkSDKReceiver.h"
 #include "client/ui/lists/ListTypes.h"
+#include "client/ui/lists/UIRadioGroup.h"
+#include "client/ui/lists/UITabButton.h"
+#include "client/ui/lists/UIToggleButton.h"
 #include "client/ui/locale/Localizable.h"
 #include "client/ui/locale/LocalizeButton.h"
 #include "client/ui/locale/LocalizeImage.h"
@@ -136,6 +139,9 @@ void RegisterClientTypes()
         Engine::ComponentTypes::Register<Velk::UITweenCellSet>("Velk.UITweenCellSet");
         RegisterListTypes();
         RegisterScreenEffectTypes();
+        Engine::ComponentTypes::Register<Velk::UITabButton>("Velk.UITabButton");
+        Engine::ComponentTypes::Register<Velk::UIToggleButton>("Velk.UIToggleButton");
+        Engine::ComponentTypes::Register<UIRadioGroup>("UIRadioGroup");
         Engine::ComponentTypes::Register<Zorbel::Main>("Zorbel.Main");
         Engine::ComponentTypes::Register<NotificationManager>("NotificationManager");
         Engine::ComponentTypes::Register<External::VelkSDKReceiver>("Velk.External.VelkSDKReceiver");

@@ -1,68 +1,22 @@
 #include "client/bindings/BindCustom.h"
+#include "client/ui/lists/ScriptItem.h"
 #include "client/ui/lists/UICurveTableView.h"
 #include "client/ui/lists/UIPickViewCell.h"
+#include "client/ui/lists/UIRadioGroup.h"
+#include "client/ui/lists/UIScrollView.h"
+#include "client/ui/lists/UITabButton.h"
+#include "client/ui/lists/UIToggleButton.h"
 #include "client/utilities/AutoInput.h"
 #include "lua/Class.h"
 #include "lua/ScriptRef.h"
 #include "lua/State.h"
+#include "scene/SceneObject.h"
+#include "ui/CanvasScaler.h"
 #include "ui/PointerEventData.h"
+#include "ui/Text.h"
 
 #include <memory>
 #include <vector>
-
-namespace Velk::Bindings
-{
-namespace
-{
-/// A script value given to a list as an item: equal to another when the two are the same script value.
-class ScriptItem final : public ItemValue
-{
-public:
-    explicit ScriptItem(Engine::Lua::ScriptRef value) : ref(std::move(value)) {}
-
-    bool Equals(const ItemValue& other) const override
-    {
-        const auto* script = dynamic_cast<const ScriptItem*>(&other);
-        if (!script)
-            return false;
-        Engine::Lua::State* state = ref.Owner();
-        if (!state || state != script->ref.Owner())
-            return false;
-        lua_State* L = state->L();
-        ref.Push(L);
-        script->ref.Push(L);
-        const bool same = lua_rawequal(L, -1, -2) != 0;
-        lua_pop(L, 2);
-        return same;
-    }
-
-    Engine::Lua::ScriptRef ref;
-};
-} // namespace
-} // namespace Velk::Bindings
-
-namespace Engine::Lua
-{
-/// Items cross as any script value: nil is no item.
-template <>
-struct Convert<Velk::ItemData>
-{
-    static bool Match(lua_State*, int) { return true; }
-    static Velk::ItemData Check(lua_State* L, int index)
-    {
-        if (lua_isnoneornil(L, index))
-            return nullptr;
-        return std::make_shared<Velk::Bindings::ScriptItem>(ScriptRef::At(L, index));
-    }
-    static void Push(lua_State* L, const Velk::ItemData& value)
-    {
-        if (const auto* script = dynamic_cast<const Velk::Bindings::ScriptItem*>(value.get()))
-            script->ref.Push(L);
-        else
-            lua_pushnil(L);
-    }
-};
-} // namespace Engine::Lua
 
 namespace Velk::Bindings
 {
@@ -136,6 +90,39 @@ ItemData PickedData(UIPickView& picker, UIPickViewCell* cell)
 {
     return cell ? picker.GetData(*cell) : nullptr;
 }
+UIScrollViewCell* PageAt(UIScrollView& view, int index)
+{
+    return view.GetCell(index);
+}
+UIScrollViewCell* PageOf(UIScrollView& view, ItemData data)
+{
+    return view.GetCell(data);
+}
+ItemData DataAt(UIScrollView& view, int index)
+{
+    return view.GetData(index);
+}
+ItemData DataOfPage(UIScrollView& view, UIScrollViewCell* cell)
+{
+    return cell ? view.GetData(*cell) : nullptr;
+}
+int IndexOfPage(UIScrollView& view, UIScrollViewCell* cell)
+{
+    return cell ? view.GetIndex(*cell) : -1;
+}
+int IndexOfData(UIScrollView& view, ItemData data)
+{
+    return view.GetIndex(data);
+}
+void SetPageWidth(UIScrollViewCell& cell, float value)
+{
+    cell.SetWidth(value);
+}
+void SetPageHeight(UIScrollViewCell& cell, float value)
+{
+    cell.SetHeight(value);
+}
+
 std::string Identifier(const UITableViewCell& cell)
 {
     return cell.identifier;
@@ -228,6 +215,102 @@ void BindUITableViewCell(Engine::Lua::State& state)
     Engine::Lua::Class<UITableViewCell, UITableViewCellTrigger>(state, "Velk.UITableViewCell")
         .Property("identifier", &Identifier, &SetIdentifier)
         .Property("tweens", &UITableViewCell::tweens);
+}
+
+void BindUICellTrigger(Engine::Lua::State& state)
+{
+    using T = UICellTrigger;
+    Engine::Lua::Class<T, Engine::Component>(state, "Velk.UICellTrigger")
+        .Method("OnInitializePotentialDrag", &T::OnInitializePotentialDrag)
+        .Method("OnBeginDrag", &T::OnBeginDrag)
+        .Method("OnDrag", &T::OnDrag)
+        .Method("OnEndDrag", &T::OnEndDrag)
+        .Method("OnPointerClick", &T::OnPointerClick)
+        .Method("OnPointerDown", &T::OnPointerDown)
+        .Method("OnPointerUp", &T::OnPointerUp);
+}
+
+void BindUIScrollView(Engine::Lua::State& state)
+{
+    using T = UIScrollView;
+    // Overloads are tried in order: an index or a page before an item, which matches any value.
+    Engine::Lua::Class<T, Engine::Component>(state, "Velk.UIScrollView")
+        .Method("AddCellTemplate", &T::AddCellTemplate)
+        .Method("AddData", &T::AddData)
+        .Method("InsertData", &T::InsertData)
+        .Method("RemoveData", &T::RemoveData)
+        .Method("RemoveAll", &T::RemoveAll)
+        .Method("LookAt", &T::LookAt)
+        .Method("GetCell", Extension(&PageAt), Extension(&PageOf))
+        .Method("GetData", Extension(&DataAt), Extension(&DataOfPage))
+        .Method("GetIndex", Extension(&IndexOfPage), Extension(&IndexOfData))
+        .Method("HandleClick", &T::HandleClick)
+        .Method("HandlePress", &T::HandlePress)
+        .Method("OnInitializePotentialDrag", &T::OnInitializePotentialDrag)
+        .Method("OnBeginDrag", &T::OnBeginDrag)
+        .Method("OnDrag", &T::OnDrag)
+        .Method("OnEndDrag", &T::OnEndDrag)
+        .Method("OnPointerClick", &T::OnPointerClick)
+        .Method("OnPointerDown", &T::OnPointerDown)
+        .Method("OnPointerUp", &T::OnPointerUp)
+        .Property("canvasScaler", &T::canvasScaler)
+        .Property("dataCount", &T::dataCount)
+        .Property("disableScroll", &T::disableScroll, &T::SetDisableScroll)
+        .Property("isOptimization", &T::isOptimization)
+        .Property("pageIndex", &T::pageIndex)
+        .Event("onInit", &T::onInit)
+        .Event("onClick", &T::onClick)
+        .Event("onPress", &T::onPress)
+        .Event("onLongPress", &T::onLongPress)
+        .Event("onSelected", &T::onSelected)
+        .Event("onDeselected", &T::onDeselected)
+        .Event("onSelectionChanged", &T::onSelectionChanged)
+        .Event("onPageChange", &T::onPageChange)
+        .Event("onPageDragPress", &T::onPageDragPress);
+}
+
+void BindUIScrollViewCell(Engine::Lua::State& state)
+{
+    using T = UIScrollViewCell;
+    Engine::Lua::Class<T, UICellTrigger>(state, "Velk.UIScrollViewCell")
+        .Method("SetPosition", &T::SetPosition)
+        .Method("UpdateBounds", &T::UpdateBounds)
+        .Method("UpdateOptimization", &T::UpdateOptimization)
+        .Property("dataIndex", &T::dataIndex)
+        .Property("identifier", &T::identifier)
+        .Property("rectTransform", &T::rectTransform)
+        .Property("size", &T::size)
+        .Property("width", &T::width, &SetPageWidth)
+        .Property("height", &T::height, &SetPageHeight);
+}
+
+void BindUITabButton(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<UITabButton, Engine::Toggle>(state, "Velk.UITabButton")
+        .Method("OnPointerDown", &UITabButton::OnPointerDown)
+        .Property("text", &UITabButton::text)
+        .Property("text1", &UITabButton::text1)
+        .Property("soundname", &UITabButton::soundname);
+}
+
+void BindUIToggleButton(Engine::Lua::State& state)
+{
+    Engine::Lua::Class<UIToggleButton, Engine::Toggle>(state, "Velk.UIToggleButton")
+        .Method("OnPointerDown", &UIToggleButton::OnPointerDown)
+        .Property("soundname", &UIToggleButton::soundname);
+}
+
+void BindUIRadioGroup(Engine::Lua::State& state)
+{
+    // The toolkit's toggle group does not take subclasses; the radio group sits beside it as a component.
+    Engine::Lua::Class<UIRadioGroup, Engine::Component>(state, "UIRadioGroup")
+        .Method("DoChange", &UIRadioGroup::DoChange)
+        .Method("Clear", &UIRadioGroup::Clear)
+        .Property("Layout", &UIRadioGroup::m_Layout)
+        .Property("TabBtn", &UIRadioGroup::m_TabBtn)
+        .Property("Values", &UIRadioGroup::values, &UIRadioGroup::SetValues)
+        .Property("selectIndex", &UIRadioGroup::selectIndex, &UIRadioGroup::SetSelectIndex)
+        .Event("enterHandler", &UIRadioGroup::enterHandler);
 }
 
 void BindUIPickView(Engine::Lua::State& state)

@@ -2,6 +2,7 @@
 
 #include "client/ui/lists/UICurveTableView.h"
 #include "client/ui/lists/UIPickViewCell.h"
+#include "client/ui/lists/UIScrollView.h"
 #include "scene/ComponentType.h"
 #include "scene/EnumNames.h"
 
@@ -19,6 +20,8 @@ void RegisterListTypes()
         Engine::EnumNames::Register<UITableViewCell::Mode>({{"Fixed", UITableViewCell::Mode::Fixed},
                                                             {"CalcOnce", UITableViewCell::Mode::CalcOnce},
                                                             {"CalcEvery", UITableViewCell::Mode::CalcEvery}});
+        Engine::EnumNames::Register<UIScrollView::Movement>(
+            {{"Vertical", UIScrollView::Movement::Vertical}, {"Horizontal", UIScrollView::Movement::Horizontal}});
         Engine::ComponentTypes::Register<UIScroller>("Velk.UIScroller");
         Engine::ComponentTypes::Register<UITableView>("Velk.UITableView");
         Engine::ComponentTypes::Register<UICurveTableView>("Velk.UICurveTableView");
@@ -27,6 +30,9 @@ void RegisterListTypes()
         Engine::ComponentTypes::Register<UIPickView>("UIPickView");
         Engine::ComponentTypes::Register<UIPickViewCell>("UIPickViewCell");
         Engine::ComponentTypes::Register<UIPickViewCellTrigger>("UIPickViewCellTrigger");
+        Engine::ComponentTypes::Register<UIScrollView>("Velk.UIScrollView");
+        Engine::ComponentTypes::Register<UIScrollViewCell>("Velk.UIScrollViewCell");
+        Engine::ComponentTypes::Register<UICellTrigger>("Velk.UICellTrigger");
         return true;
     }();
     (void)registered;

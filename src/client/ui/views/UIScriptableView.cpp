@@ -1,6 +1,8 @@
 #include "client/ui/views/UIScriptableView.h"
 
 #include "client/script_host/VelkLua.h"
+#include "client/ui/lists/ScriptItem.h"
+#include "client/ui/lists/UITableView.h"
 #include "client/ui/tween/TweenSetDictionary.h"
 #include "client/ui/views/UIContext.h"
 #include "client/ui/views/UIViewRoot.h"
@@ -178,6 +180,22 @@ void UIScriptableView::OnValueChanged(Engine::Component& component, bool value)
 void UIScriptableView::OnValueChanged(Engine::Component& component, const std::string& value)
 {
     Call("OnValueChanged", &component, value);
+}
+
+void UIScriptableView::OnTableViewCellInit(UITableView& table, UITableViewCell& cell, const ItemData& data)
+{
+    Call("OnTableViewCellInit", &table, &cell, data);
+}
+
+void UIScriptableView::OnTableViewSelected(UITableView& table, const ItemData& data)
+{
+    Call("OnTableViewSelected", &table, data);
+}
+
+void UIScriptableView::OnTableViewCellClick(UITableView& table, UITableViewCell& cell, Engine::SceneObject& target,
+                                            const ItemData& data)
+{
+    Call("OnTableViewCellClick", &table, &cell, &target, data);
 }
 
 void UIScriptableView::OnOpenTweenStarted()

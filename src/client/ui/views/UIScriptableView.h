@@ -45,6 +45,10 @@ public:
     void OnValueChanged(Engine::Component& component, float value) override;
     void OnValueChanged(Engine::Component& component, bool value) override;
     void OnValueChanged(Engine::Component& component, const std::string& value) override;
+    void OnTableViewCellInit(UITableView& table, UITableViewCell& cell, const ItemData& data) override;
+    void OnTableViewSelected(UITableView& table, const ItemData& data) override;
+    void OnTableViewCellClick(UITableView& table, UITableViewCell& cell, Engine::SceneObject& target,
+                              const ItemData& data) override;
     void OnOpenTweenStarted() override;
     void OnOpenTweenCompleted() override;
     void OnCloseTweenStarted() override;

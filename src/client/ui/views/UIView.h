@@ -4,6 +4,7 @@
 #include "base/Object.h"
 #include "base/Ref.h"
 #include "client/core/Scheduler.h"
+#include "client/ui/lists/ItemValue.h"
 #include "client/ui/views/UIViewTween.h"
 
 #include <string>
@@ -29,6 +30,8 @@ namespace Velk
 
 class UIComponentCollection;
 class UIContext;
+class UITableView;
+class UITableViewCell;
 class UIViewRoot;
 class UIViewSettings;
 
@@ -89,6 +92,12 @@ public:
     virtual void OnValueChanged(Engine::Component& /*component*/, float /*value*/) {}
     virtual void OnValueChanged(Engine::Component& /*component*/, bool /*value*/) {}
     virtual void OnValueChanged(Engine::Component& /*component*/, const std::string& /*value*/) {}
+    virtual void OnTableViewCellInit(UITableView& /*table*/, UITableViewCell& /*cell*/, const ItemData& /*data*/) {}
+    virtual void OnTableViewSelected(UITableView& /*table*/, const ItemData& /*data*/) {}
+    virtual void OnTableViewCellClick(UITableView& /*table*/, UITableViewCell& /*cell*/,
+                                      Engine::SceneObject& /*target*/, const ItemData& /*data*/)
+    {
+    }
     virtual void OnOpenTweenStarted() {}
     virtual void OnOpenTweenCompleted() {}
     virtual void OnCloseTweenStarted() {}
@@ -96,8 +105,9 @@ public:
 
     /// Binds each control to this view's hooks by its kind: a button's click to `OnButtonClick`, a slider's and
     /// a scroll bar's value to the float `OnValueChanged`, a toggle's to the bool one, a drop-down's to the int
-    /// one and an input field's text to the text one. Empty entries and other
-    /// kinds are skipped; binding a control twice makes its events reach the view twice.
+    /// one, an input field's text to the text one, and a table's cell set-up, selection and cell click to the
+    /// `OnTableView...` hooks with the table's own arguments. Empty entries and other kinds are skipped; binding a
+    /// control twice makes its events reach the view twice.
     void BindEvents(const std::vector<Engine::Handle<Engine::Component>>& controls);
 
     // The steps through which the root drives a view.

@@ -1,4 +1,5 @@
 #include "client/ui/views/IControl.h"
+#include "client/ui/lists/UITableView.h"
 #include "client/ui/views/UIView.h"
 #include "client/ui/views/UIViewStack.h"
 #include "client/ui/widgets/UIButton.h"
@@ -80,6 +81,30 @@ bool BindOwnControl(UIView& view, Engine::Component& control)
     return true;
 }
 
+/// A table's events already name the table, so they reach the view as they are, while the view lives.
+void BindTable(UIView& view, UITableView& table)
+{
+    const Engine::Handle<UIView> target(&view);
+    table.onCellInit.Add(
+        [target](UITableView& source, UITableViewCell& cell, const ItemData& data)
+        {
+            if (UIView* live = target.TryGet())
+                live->OnTableViewCellInit(source, cell, data);
+        });
+    table.onSelected.Add(
+        [target](UITableView& source, const ItemData& data)
+        {
+            if (UIView* live = target.TryGet())
+                live->OnTableViewSelected(source, data);
+        });
+    table.onCellClick.Add(
+        [target](UITableView& source, UITableViewCell& cell, Engine::SceneObject& clicked, const ItemData& data)
+        {
+            if (UIView* live = target.TryGet())
+                live->OnTableViewCellClick(source, cell, clicked, data);
+        });
+}
+
 /// The first kind that matches wins.
 void BindControl(UIView& view, Engine::Component& control)
 {
@@ -99,6 +124,8 @@ void BindControl(UIView& view, Engine::Component& control)
         Forward(view, *field, field->onValueChanged, &Words);
     else if (auto* stack = dynamic_cast<UIViewStack*>(&control))
         Forward(view, *stack, stack->onValueChanged, &Page);
+    else if (auto* table = dynamic_cast<UITableView*>(&control))
+        BindTable(view, *table);
 }
 } // namespace
 
