@@ -1,6 +1,7 @@
 #include "render/FrameRenderer.h"
 
 #include "base/Log.h"
+#include "base/Services.h"
 #include "device/Screen.h"
 #include "device/Window.h"
 #include "render/Camera.h"
@@ -30,7 +31,17 @@ std::vector<Renderer*> Overlays()
                      [](const Renderer* a, const Renderer* b) { return a->sortingOrder < b->sortingOrder; });
     return overlays;
 }
+
+struct OverScreenState
+{
+    Event<int, int> pass;
+};
 } // namespace
+
+Event<int, int>& FrameRenderer::overScreen()
+{
+    return ServiceHost::Current().Get<OverScreenState>().pass;
+}
 
 FrameRenderer::FrameRenderer(Player& player) : m_Player(player), m_Batch(std::make_unique<DrawBatch>())
 {
@@ -54,7 +65,7 @@ void FrameRenderer::DrawFrame()
 {
     const std::vector<Camera*> cameras = Camera::allCameras();
     // Nothing to see yet: no reason to make a context and wait for a driver.
-    if (cameras.empty() && Graphics::contextSerial() == 0 && Overlays().empty())
+    if (cameras.empty() && Graphics::contextSerial() == 0 && Overlays().empty() && overScreen().Empty())
         return;
     Draw(cameras);
 }
@@ -78,6 +89,7 @@ void FrameRenderer::Draw(const std::vector<Camera*>& cameras)
         m_DrawCalls += m_Batch->drawCalls();
     }
     DrawOverlays();
+    DrawOverScreen();
     Present();
     ++m_Frames;
 }
@@ -92,6 +104,14 @@ void FrameRenderer::DrawOverlays()
     const auto width = static_cast<float>(m_Screen->width()), height = static_cast<float>(m_Screen->height());
     m_Batch->Flush(glm::ortho(0.0f, width, 0.0f, height, -100000.0f, 100000.0f));
     m_DrawCalls += m_Batch->drawCalls();
+}
+
+void FrameRenderer::DrawOverScreen()
+{
+    const Event<int, int>& pass = overScreen();
+    if (pass.Empty() || !m_Screen->Bind())
+        return;
+    pass.Invoke(m_Screen->width(), m_Screen->height());
 }
 
 void FrameRenderer::Present()

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "base/Event.h"
+#include "base/Handle.h"
+#include "base/Ref.h"
+#include "render/ImmediateMeshDrawer.h"
+#include "ui/GUI.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+struct ImGuiContext;
+
+namespace Engine
+{
+
+class GUIBehaviour;
+class Player;
+class Texture;
+
+/// The overlay's per-player state, shared by the overlay and the drawing functions; not for other files.
+struct ImmediateOverlayState
+{
+    enum class Open
+    {
+        Window,
+        ScrollView,
+    };
+
+    ImmediateOverlayState();
+    ~ImmediateOverlayState();
+    ImmediateOverlayState(const ImmediateOverlayState&) = delete;
+    ImmediateOverlayState& operator=(const ImmediateOverlayState&) = delete;
+
+    static ImmediateOverlayState& Get();
+    static ImmediateOverlayState* Find();
+
+    /// Joins the frame: builds in the layout phase, draws in the last pass of the frame. Once.
+    void Hook();
+    void Build();
+    void Draw(int width, int height);
+
+    /// Where what the overlay draws this frame and drew last frame lies (top-left origin).
+    void Cover(GUIRect rect) { building.push_back(rect); }
+
+    Player* player;
+    Event<int, int>* overScreen;
+    ImGuiContext* context = nullptr;
+    Ref<Texture> font;
+    std::vector<Handle<GUIBehaviour>> behaviours;
+    Event<>::Handler onLayout;
+    Event<int, int>::Handler onDraw;
+    bool hooked = false;
+    /// True while `OnGUI` calls run; the drawing functions do nothing otherwise.
+    bool inFrame = false;
+    bool built = false;
+    std::int64_t framesBuilt = 0;
+    std::vector<Open> open;
+    std::vector<GUIRect> building;
+    std::vector<GUIRect> covered;
+    std::map<int, bool> claims;
+    /// The scroll value each scroll view reported last, to tell a caller's change from the user's.
+    std::map<std::string, float> reportedScroll;
+    std::vector<std::pair<std::string, glm::vec2*>> scrolls;
+    ImmediateMeshDrawer drawer;
+    std::vector<ImmediateMeshDrawer::Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<ImmediateMeshDrawer::Command> commands;
+
+private:
+    void FeedInput();
+    void RunBehaviours();
+    void CloseLeftOpen();
+};
+
+} // namespace Engine

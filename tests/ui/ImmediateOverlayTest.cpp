@@ -1,0 +1,110 @@
+#include "ui/ImmediateOverlay.h"
+
+#include "UiEventsFixture.h"
+#include "base/Failure.h"
+#include "ui/GUI.h"
+#include "ui/GUIBehaviour.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+
+namespace
+{
+/// A bare button near the top left of the 100x100 screen (overlay y grows downwards), counting its clicks.
+class ButtonPanel final : public GUIBehaviour
+{
+public:
+    int clicks = 0;
+    int frames = 0;
+    bool fail = false;
+
+    void OnGUI() override
+    {
+        ++frames;
+        if (GUI::Button({10, 10, 80, 26}, "Press"))
+            ++clicks;
+        if (fail)
+        {
+            // Left open on purpose: the overlay must close it after the failure.
+            GUI::BeginWindow(3, {0, 50, 100, 50}, "Broken");
+            throw InvalidOperationFailure("panel failed");
+        }
+    }
+};
+
+class ImmediateOverlayTest : public Testing::UiEventsFixture
+{
+protected:
+    ButtonPanel& panel = canvasObject.AddComponent<ButtonPanel>();
+    // The screen point of the button's middle, from the bottom left: overlay (50, 23).
+    const glm::vec2 onButton{50, 77};
+    const glm::vec2 offButton{50, 20};
+};
+} // namespace
+
+TEST_F(ImmediateOverlayTest, AButtonClickedThroughTheOverlayAnswersOnceAndTheCanvasBelowNeverSeesIt)
+{
+    AddRecorded("Below", {0, 0}, {100, 100});
+    Frame();
+    Click(onButton);
+    EXPECT_EQ(panel.clicks, 1);
+    // Hovering may reach the canvas; pressing must not.
+    for (const std::string& entry : TakeJournal())
+        EXPECT_TRUE(entry != "Below.down" && entry != "Below.up" && entry != "Below.click") << entry;
+
+    Click(offButton);
+    EXPECT_EQ(panel.clicks, 1);
+    EXPECT_FALSE(TakeJournal().empty()) << "a press beside the overlay must reach the canvas";
+}
+
+TEST_F(ImmediateOverlayTest, APressThatBeganBesideTheButtonIsNotAClickWhenReleasedOnIt)
+{
+    Frame();
+    MoveTo(offButton);
+    Frame();
+    Press();
+    Frame();
+    MoveTo(onButton);
+    Frame();
+    Release();
+    Frame();
+    EXPECT_EQ(panel.clicks, 0);
+}
+
+TEST_F(ImmediateOverlayTest, RunsOncePerFrameOnlyWhileUsable)
+{
+    Frames(3);
+    EXPECT_EQ(panel.frames, 3);
+    panel.SetEnabled(false);
+    Frames(2);
+    EXPECT_EQ(panel.frames, 3);
+    EXPECT_FALSE(ImmediateOverlay::Covers(onButton)) << "a hidden overlay keeps no place on the screen";
+    panel.SetEnabled(true);
+    Frame();
+    EXPECT_EQ(panel.frames, 4);
+}
+
+TEST_F(ImmediateOverlayTest, AFailingOnGuiIsLoggedAndTheNextFramesStillDraw)
+{
+    panel.fail = true;
+    log.Expect("panel failed");
+    Frame();
+    panel.fail = false;
+    Frames(2);
+    EXPECT_EQ(panel.frames, 3);
+    Click(onButton);
+    EXPECT_EQ(panel.clicks, 1);
+}
+
+TEST_F(ImmediateOverlayTest, DrawsOverTheCanvasesAndOnlyWhereItsControlsAre)
+{
+    AddImage("Backdrop", 0x00FF00FFu, {0, 0}, {100, 100});
+    // A window shows nothing in its first frame, while it measures itself.
+    Frame();
+    Draw();
+    EXPECT_EQ(At(50, 20), 0x00FF00FFu) << "the canvas shows where the overlay has nothing";
+    EXPECT_NE(At(50, 77), 0x00FF00FFu) << "the button is drawn over the canvas";
+    EXPECT_NE(At(12, 72), 0x00FF00FFu) << "near the button's lower left corner";
+    EXPECT_EQ(At(5, 77), 0x00FF00FFu) << "left of the button";
+}
