@@ -3,6 +3,7 @@
 #include "client/app/Main.h"
 #include "client/app/VelkHelper.h"
 #include "client/assets/RTActor.h"
+#include "client/devtools/DevToolsTypes.h"
 #include "client/sdk/NotificationManager.h"
 #include "client/sdk/VelkSDKReceiver.h"
 #include "client/ui/lists/ListTypes.h"
@@ -105,6 +106,7 @@ void RegisterClientTypes()
         Engine::ComponentTypes::Register<UIComponentCollection>("UIComponentCollection");
         Engine::ComponentTypes::Register<UIRect>("UIRect");
         RegisterWidgetTypes();
+        RegisterDevToolsTypes();
         return true;
     }();
     (void)registered;

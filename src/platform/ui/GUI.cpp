@@ -77,14 +77,18 @@ void GUI::EndWindow()
 
 bool GUI::WindowButton(std::string_view label, float maxWidth, std::string_view tooltip, glm::vec4 color)
 {
-    if (!Drawing())
+    ImmediateOverlayState* state = Drawing();
+    if (!state)
         return false;
     const std::string text(label);
     float width = ImGui::CalcTextSize(text.c_str()).x + ImGui::GetStyle().FramePadding.x * 2;
     if (maxWidth > 0 && width > maxWidth)
         width = maxWidth;
     ImGui::PushStyleColor(ImGuiCol_Text, ToColor(color));
+    // Told apart by their order in the frame, so that buttons of the same label are distinct.
+    ImGui::PushID(state->buttonsThisFrame++);
     const bool clicked = ImGui::Button(text.c_str(), ImVec2(width, 0));
+    ImGui::PopID();
     ImGui::PopStyleColor();
     if (!tooltip.empty() && ImGui::IsItemHovered())
         ImGui::SetTooltip("%s", std::string(tooltip).c_str());

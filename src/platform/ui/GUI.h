@@ -40,7 +40,8 @@ public:
     /// Wrapped text in the current window.
     static void WindowLabel(std::string_view text);
 
-    /// A scrolling region of the current window, `height` high (0: the rest of the window). `scroll` is read and
+    /// A scrolling region of the current window, `height` high (0: the rest of the window; less than 0: the rest
+    /// but that much). `scroll` is read and
     /// written: set it to move the view (a large value goes to the end); it holds where the view is after
     /// `EndScrollView`. Every call is paired with `EndScrollView`.
     static void BeginScrollView(std::string_view id, float height, glm::vec2& scroll);

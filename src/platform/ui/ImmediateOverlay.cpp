@@ -141,6 +141,7 @@ void ImmediateOverlayState::Build()
     ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
     ImGui::Begin("##Screen", nullptr, kScreenFlags);
     building.clear();
+    buttonsThisFrame = 0;
     inFrame = true;
     RunBehaviours();
     inFrame = false;

@@ -57,6 +57,7 @@ struct ImmediateOverlayState
     bool inFrame = false;
     bool built = false;
     std::int64_t framesBuilt = 0;
+    int buttonsThisFrame = 0;
     std::vector<Open> open;
     std::vector<GUIRect> building;
     std::vector<GUIRect> covered;
