@@ -60,9 +60,9 @@ std::vector<Engine::Pointer> Touches()
 }
 } // namespace
 
-std::array<glm::vec4, 5> IngameConsole::LogColors{glm::vec4{1.0f, 0.35f, 0.35f, 1}, glm::vec4{1.0f, 0.4f, 1.0f, 1},
-                                                  glm::vec4{1.0f, 0.9f, 0.3f, 1}, glm::vec4{1, 1, 1, 1},
-                                                  glm::vec4{1.0f, 0.2f, 0.2f, 1}};
+const std::array<glm::vec4, 5> IngameConsole::LogColors{glm::vec4{1.0f, 0.35f, 0.35f, 1},
+                                                        glm::vec4{1.0f, 0.4f, 1.0f, 1}, glm::vec4{1.0f, 0.9f, 0.3f, 1},
+                                                        glm::vec4{1, 1, 1, 1}, glm::vec4{1.0f, 0.2f, 0.2f, 1}};
 
 void IngameConsole::Describe(Engine::Fields<IngameConsole>& fields)
 {

@@ -32,7 +32,7 @@ public:
     };
 
     /// The colours of the five log kinds, by kind number (error, assert, warning, log, exception).
-    static std::array<glm::vec4, 5> LogColors;
+    static const std::array<glm::vec4, 5> LogColors;
     /// A longer message is shown cut, with a note to press it for the whole.
     static constexpr std::size_t kShownLength = 256;
 
