@@ -4,6 +4,9 @@
 #include "scene/SceneObject.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -66,6 +69,28 @@ TEST_F(ConsoleTest, ALoggedLineBecomesAnEntryAndAnErrorShowsTheHiddenConsole)
         << "the window is drawn";
     EXPECT_EQ(AtOverlay(static_cast<int>(area.x / 2), static_cast<int>(area.y + 40)), 0x000000FFu)
         << "nothing left of the window";
+}
+
+TEST_F(ConsoleTest, LinesLoggedOnAnotherThreadArriveInOrderOnTheMainThread)
+{
+    Frame();
+    std::thread worker(
+        []
+        {
+            for (int i = 0; i < 200; ++i)
+                Engine::Log::Info("worker line " + std::to_string(i));
+        });
+    while (console.entries().size() < 200)
+        Frame();
+    worker.join();
+    Frame();
+    std::vector<std::string> lines;
+    for (const auto& entry : console.entries())
+        if (entry.Message.starts_with("worker line "))
+            lines.push_back(entry.Message);
+    ASSERT_EQ(lines.size(), 200u);
+    EXPECT_EQ(lines.front(), "worker line 0");
+    EXPECT_EQ(lines.back(), "worker line 199");
 }
 
 TEST_F(ConsoleTest, WithoutAutoShowAnErrorIsListedButTheConsoleStaysHidden)

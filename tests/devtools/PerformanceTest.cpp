@@ -98,6 +98,20 @@ TEST_F(PerformanceTest, SyncActsMakesTheTestTemplatesBeforeThePlacedCameraAndFin
     EXPECT_EQ(Engine::SceneObject::Find("DevTestPanel"), nullptr);
 }
 
+TEST_F(PerformanceTest, AsyncActsMakesEachTestCharacterWhenItsTemplateArrives)
+{
+    WriteResource("Character/DevTestHero/DevTestHero_0_high.prefab", R"({ "name": "DevTestHero" })");
+    Frame();
+    Press("AsyncActs");
+    for (int i = 0; i < 60 && Optimize::ActorTest::tester().created().empty(); ++i)
+        Frame();
+    const auto made = Optimize::ActorTest::tester().created();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0]->name(), "DevTestHero");
+    Press("Fini Actors");
+    EXPECT_TRUE(Optimize::ActorTest::tester().created().empty());
+}
+
 TEST_F(PerformanceTest, LuaDumpRunsTheProfilerOfTheScripts)
 {
     WriteModule("Utile/Profiler", kProfiler);
