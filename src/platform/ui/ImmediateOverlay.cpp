@@ -149,7 +149,6 @@ void ImmediateOverlayState::Build()
     ImGui::Render();
     covered.swap(building);
     built = true;
-    ++framesBuilt;
 }
 
 void ImmediateOverlayState::FeedInput()
@@ -287,12 +286,6 @@ bool ImmediateOverlay::Claims(const Pointer& pointer)
         state->claims[pointer.id] = Covers(pointer.position);
     const auto found = state->claims.find(pointer.id);
     return found != state->claims.end() && found->second;
-}
-
-std::int64_t ImmediateOverlay::framesBuilt()
-{
-    const ImmediateOverlayState* state = ImmediateOverlayState::Find();
-    return state ? state->framesBuilt : 0;
 }
 
 } // namespace Engine

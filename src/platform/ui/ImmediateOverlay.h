@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <glm/vec2.hpp>
 
 namespace Engine
@@ -26,9 +25,6 @@ public:
     static bool Claims(const Pointer& pointer);
     /// Whether a point (screen pixels from the bottom left) lies on something the overlay drew last frame.
     static bool Covers(glm::vec2 screenPoint);
-
-    /// Overlay frames built so far.
-    static std::int64_t framesBuilt();
 };
 
 } // namespace Engine

@@ -56,7 +56,6 @@ struct ImmediateOverlayState
     /// True while `OnGUI` calls run; the drawing functions do nothing otherwise.
     bool inFrame = false;
     bool built = false;
-    std::int64_t framesBuilt = 0;
     int buttonsThisFrame = 0;
     std::vector<Open> open;
     std::vector<GUIRect> building;
