@@ -55,6 +55,8 @@ TEST_F(ConsoleTest, ALoggedLineBecomesAnEntryAndAnErrorShowsTheHiddenConsole)
     EXPECT_EQ(console.entries().back().Type, Engine::LogKind::Log);
     EXPECT_FALSE(console.IsVisible()) << "a plain message leaves the console hidden";
 
+    for (int i = 0; i < 60; ++i)
+        Engine::Log::Info("filler " + std::to_string(i));
     log.Expect("the server went away");
     Engine::Log::Error("the server went away");
     Frame();
@@ -63,6 +65,8 @@ TEST_F(ConsoleTest, ALoggedLineBecomesAnEntryAndAnErrorShowsTheHiddenConsole)
 
     Frame();
     Draw();
+    EXPECT_GT(console.textScroll().y, 500) << "shown at its end";
+    EXPECT_LT(console.textScroll().y, 1e6f) << "and the end is a real place";
     const Engine::GUIRect area = console.WindowRect();
     EXPECT_NE(AtOverlay(static_cast<int>(area.x + area.width / 2), static_cast<int>(area.y + area.height / 2)),
               0x000000FFu)
@@ -113,6 +117,32 @@ TEST_F(ConsoleTest, ClearPressedThroughTheOverlayEmptiesTheList)
     const glm::vec2 clear = FirstButton();
     Click({clear.x, clear.y, 1, 1});
     EXPECT_TRUE(console.entries().empty());
+}
+
+TEST_F(ConsoleTest, OneFingerDraggedInsideTheWindowScrollsTheList)
+{
+    console.SetIsVisible(true);
+    for (int i = 0; i < 100; ++i)
+        Engine::Log::Info("line " + std::to_string(i));
+    Frames(2);
+    ASSERT_EQ(console.textScroll().y, 0);
+    input.TouchDown(0, {240, 300});
+    Frame();
+    input.TouchMove(0, {240, 340});
+    Frame();
+    input.TouchMove(0, {240, 420});
+    Frame();
+    EXPECT_NEAR(console.textScroll().y, 120, 1) << "the list follows the finger up";
+    input.TouchUp(0, {240, 420});
+    Frames(2);
+    EXPECT_NEAR(console.textScroll().y, 120, 1);
+
+    console.SetIsVisible(false);
+    input.TouchDown(0, {240, 300});
+    Frame();
+    input.TouchMove(0, {240, 400});
+    Frame();
+    EXPECT_NEAR(console.textScroll().y, 120, 1) << "a hidden console does not scroll";
 }
 
 TEST_F(ConsoleTest, AThreeFingerSwipeDownTogglesOncePerSwipe)

@@ -2,6 +2,7 @@
 
 #include "ui/ImmediateOverlayState.h"
 
+#include <algorithm>
 #include <imgui.h>
 #include <string>
 
@@ -120,9 +121,11 @@ void GUI::BeginScrollView(std::string_view id, float height, glm::vec2& scroll)
     state->open.push_back(ImmediateOverlayState::Open::ScrollView);
     // Only a change by the caller moves the view; otherwise the wheel's or the drag's scrolling stands.
     const auto reported = state->reportedScroll.find(name);
-    if (reported == state->reportedScroll.end() || reported->second != scroll.y)
-        ImGui::SetScrollY(scroll.y);
-    state->scrolls.push_back({name, &scroll});
+    const bool moved = reported == state->reportedScroll.end() || reported->second != scroll.y;
+    // The largest float means "no move" to the library; any value past the end goes to the end.
+    if (moved)
+        ImGui::SetScrollY(std::clamp(scroll.y, 0.0f, 1e9f));
+    state->scrolls.push_back({name, &scroll, moved});
 }
 
 void GUI::EndScrollView()
@@ -130,8 +133,10 @@ void GUI::EndScrollView()
     ImmediateOverlayState* state = Drawing();
     if (!state || state->open.empty() || state->open.back() != ImmediateOverlayState::Open::ScrollView)
         return;
-    auto& [name, scroll] = state->scrolls.back();
-    scroll->y = ImGui::GetScrollY();
+    auto& [name, scroll, moved] = state->scrolls.back();
+    // A move asked for this frame shows from the next; until then the caller keeps the value it asked for.
+    if (!moved)
+        scroll->y = ImGui::GetScrollY();
     state->reportedScroll[name] = scroll->y;
     state->scrolls.pop_back();
     ImGui::EndChild();

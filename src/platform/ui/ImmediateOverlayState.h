@@ -63,7 +63,13 @@ struct ImmediateOverlayState
     std::map<int, bool> claims;
     /// The scroll value each scroll view reported last, to tell a caller's change from the user's.
     std::map<std::string, float> reportedScroll;
-    std::vector<std::pair<std::string, glm::vec2*>> scrolls;
+    struct ScrollView
+    {
+        std::string name;
+        glm::vec2* scroll;
+        bool moved;
+    };
+    std::vector<ScrollView> scrolls;
     ImmediateMeshDrawer drawer;
     std::vector<ImmediateMeshDrawer::Vertex> vertices;
     std::vector<std::uint32_t> indices;
