@@ -33,6 +33,19 @@ public:
     }
 };
 
+/// Two labels side by side, for the font's characters.
+class TwoLabels final : public GUIBehaviour
+{
+public:
+    std::string left, right;
+
+    void OnGUI() override
+    {
+        GUI::Label({10, 60, 30, 30}, left);
+        GUI::Label({50, 60, 30, 30}, right);
+    }
+};
+
 class ImmediateOverlayTest : public Testing::UiEventsFixture
 {
 protected:
@@ -107,4 +120,36 @@ TEST_F(ImmediateOverlayTest, DrawsOverTheCanvasesAndOnlyWhereItsControlsAre)
     EXPECT_NE(At(50, 77), 0x00FF00FFu) << "the button is drawn over the canvas";
     EXPECT_NE(At(12, 72), 0x00FF00FFu) << "near the button's lower left corner";
     EXPECT_EQ(At(5, 77), 0x00FF00FFu) << "left of the button";
+}
+
+TEST_F(ImmediateOverlayTest, CharactersBeyondTheBuiltInFontComeFromTheSystemFontsFromTheNextFrame)
+{
+    panel.SetEnabled(false);
+    auto& labels = canvasObject.AddComponent<TwoLabels>();
+    // Pixels of the square under each label, as text; equal blocks mean the same glyph was drawn.
+    const auto blocks = [&]
+    {
+        std::string left, right;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 16; ++x)
+            {
+                left += std::to_string(At(10 + x, 100 - 60 - 20 + y)) + ",";
+                right += std::to_string(At(50 + x, 100 - 60 - 20 + y)) + ",";
+            }
+        return std::pair{left, right};
+    };
+    labels.left = "?";
+    labels.right = "?";
+    Frame();
+    Draw();
+    const auto [questionLeft, questionRight] = blocks();
+    ASSERT_EQ(questionLeft, questionRight) << "the same glyph draws the same";
+
+    labels.left = "中";
+    labels.right = "文";
+    Frames(2);
+    Draw();
+    const auto [zhong, wen] = blocks();
+    EXPECT_NE(zhong, wen) << "two different characters, not the fallback twice";
+    EXPECT_NE(zhong, questionLeft);
 }

@@ -34,6 +34,7 @@ bool GUI::Button(GUIRect rect, std::string_view label)
     if (!state)
         return false;
     state->Cover(rect);
+    state->NoteText(label);
     PlaceAt(rect);
     ImGui::PushID(static_cast<int>(rect.x * 7919 + rect.y));
     const bool clicked = ImGui::Button(std::string(label).c_str(), ImVec2(rect.width, rect.height));
@@ -43,8 +44,10 @@ bool GUI::Button(GUIRect rect, std::string_view label)
 
 void GUI::Label(GUIRect rect, std::string_view text)
 {
-    if (!Drawing())
+    ImmediateOverlayState* state = Drawing();
+    if (!state)
         return;
+    state->NoteText(text);
     PlaceAt(rect);
     ImGui::PushTextWrapPos(rect.x + rect.width);
     ImGui::TextUnformatted(text.data(), text.data() + text.size());
@@ -56,6 +59,7 @@ bool GUI::BeginWindow(int id, GUIRect rect, std::string_view title)
     ImmediateOverlayState* state = Drawing();
     if (!state)
         return false;
+    state->NoteText(title);
     ImGui::SetNextWindowPos(ImVec2(rect.x, rect.y));
     ImGui::SetNextWindowSize(ImVec2(rect.width, rect.height));
     const std::string name = std::string(title) + "###window" + std::to_string(id);
@@ -81,6 +85,8 @@ bool GUI::WindowButton(std::string_view label, float maxWidth, std::string_view 
     ImmediateOverlayState* state = Drawing();
     if (!state)
         return false;
+    state->NoteText(label);
+    state->NoteText(tooltip);
     const std::string text(label);
     float width = ImGui::CalcTextSize(text.c_str()).x + ImGui::GetStyle().FramePadding.x * 2;
     if (maxWidth > 0 && width > maxWidth)
@@ -104,8 +110,10 @@ void GUI::SameLine()
 
 void GUI::WindowLabel(std::string_view text)
 {
-    if (!Drawing())
+    ImmediateOverlayState* state = Drawing();
+    if (!state)
         return;
+    state->NoteText(text);
     ImGui::PushTextWrapPos(0);
     ImGui::TextUnformatted(text.data(), text.data() + text.size());
     ImGui::PopTextWrapPos();

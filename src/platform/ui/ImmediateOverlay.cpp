@@ -6,7 +6,6 @@
 #include "device/Pointers.h"
 #include "device/Screen.h"
 #include "render/FrameRenderer.h"
-#include "render/Texture.h"
 #include "scene/Input.h"
 #include "scene/Player.h"
 #include "scene/Time.h"
@@ -70,17 +69,6 @@ const Pointer* Driving()
     return nullptr;
 }
 
-Ref<Texture> MakeFontTexture(ImGuiIO& io)
-{
-    unsigned char* pixels = nullptr;
-    int width = 0, height = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-    std::vector<std::uint8_t> copy(pixels, pixels + static_cast<std::size_t>(width) * height * 4);
-    auto texture = std::make_shared<Texture>("Overlay font", width, height, std::move(copy));
-    io.Fonts->SetTexID(texture.get());
-    io.Fonts->ClearTexData();
-    return texture;
-}
 } // namespace
 
 ImmediateOverlayState::ImmediateOverlayState()
@@ -97,7 +85,7 @@ ImmediateOverlayState::ImmediateOverlayState()
     io.LogFilename = nullptr;
     for (const auto& [key, code] : kKeys)
         io.KeyMap[key] = static_cast<int>(code);
-    font = MakeFontTexture(io);
+    BuildFont();
     ImGui::SetCurrentContext(previous);
 }
 
@@ -135,6 +123,8 @@ void ImmediateOverlayState::Hook()
 void ImmediateOverlayState::Build()
 {
     ImGui::SetCurrentContext(context);
+    if (!missingGlyphs.empty())
+        BuildFont();
     FeedInput();
     ImGui::NewFrame();
     ImGui::SetNextWindowPos(ImVec2(0, 0));

@@ -8,7 +8,9 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct ImGuiContext;
@@ -42,6 +44,12 @@ struct ImmediateOverlayState
     void Build();
     void Draw(int width, int height);
 
+    /// Notes the characters of text about to be drawn that the overlay's font lacks; the font is built again
+    /// with them before the next frame.
+    void NoteText(std::string_view text);
+    /// Builds the font: the built-in one, and from the system's fonts every character noted so far.
+    void BuildFont();
+
     /// Where what the overlay draws this frame and drew last frame lies (top-left origin).
     void Cover(GUIRect rect) { building.push_back(rect); }
 
@@ -70,6 +78,10 @@ struct ImmediateOverlayState
         bool moved;
     };
     std::vector<ScrollView> scrolls;
+    std::set<std::uint16_t> missingGlyphs;
+    std::set<std::uint16_t> addedGlyphs;
+    /// The character ranges the font was built with; the font reads them while it builds.
+    std::vector<std::uint16_t> glyphRanges;
     ImmediateMeshDrawer drawer;
     std::vector<ImmediateMeshDrawer::Vertex> vertices;
     std::vector<std::uint32_t> indices;
