@@ -17,19 +17,28 @@ class ButtonPanel final : public GUIBehaviour
 public:
     int clicks = 0;
     int frames = 0;
-    bool fail = false;
+    enum class Fail
+    {
+        None,
+        Failure,
+        Other,
+    };
+    Fail fail = Fail::None;
 
     void OnGUI() override
     {
         ++frames;
         if (GUI::Button({10, 10, 80, 26}, "Press"))
             ++clicks;
-        if (fail)
-        {
-            // Left open on purpose: the overlay must close it after the failure.
-            GUI::BeginWindow(3, {0, 50, 100, 50}, "Broken");
+        if (fail == Fail::None)
+            return;
+        // Left open on purpose: the overlay must close them after the failure.
+        GUI::BeginWindow(3, {0, 50, 100, 50}, "Broken");
+        glm::vec2 scroll{0, 0};
+        GUI::BeginScrollView("list", 0, scroll);
+        if (fail == Fail::Failure)
             throw InvalidOperationFailure("panel failed");
-        }
+        throw 42;
     }
 };
 
@@ -100,14 +109,21 @@ TEST_F(ImmediateOverlayTest, RunsOncePerFrameOnlyWhileUsable)
 
 TEST_F(ImmediateOverlayTest, AFailingOnGuiIsLoggedAndTheNextFramesStillDraw)
 {
-    panel.fail = true;
-    log.Expect("panel failed");
-    Frame();
-    panel.fail = false;
-    Frames(2);
-    EXPECT_EQ(panel.frames, 3);
-    Click(onButton);
-    EXPECT_EQ(panel.clicks, 1);
+    const std::pair<ButtonPanel::Fail, const char*> cases[] = {
+        {ButtonPanel::Fail::Failure, "InvalidOperationException: panel failed"},
+        {ButtonPanel::Fail::Other, "OnGUI of Canvas failed"},
+    };
+    for (const auto& [fail, logged] : cases)
+    {
+        panel.fail = fail;
+        log.Expect(logged);
+        Frame();
+        panel.fail = ButtonPanel::Fail::None;
+        Frames(2);
+        const int clicks = panel.clicks;
+        Click(onButton);
+        EXPECT_EQ(panel.clicks, clicks + 1) << logged;
+    }
 }
 
 TEST_F(ImmediateOverlayTest, DrawsOverTheCanvasesAndOnlyWhereItsControlsAre)

@@ -8,6 +8,7 @@
 #include "render/FrameRenderer.h"
 #include "scene/Input.h"
 #include "scene/Player.h"
+#include "scene/SceneObject.h"
 #include "scene/Time.h"
 #include "ui/GUIBehaviour.h"
 #include "ui/ImmediateOverlayState.h"
@@ -179,6 +180,11 @@ void ImmediateOverlayState::RunBehaviours()
         {
             const auto* typed = dynamic_cast<const Failure*>(&failure);
             Log::Exception(typed ? typed->FullText() : std::string(failure.what()));
+        }
+        catch (...)
+        {
+            // Whatever it was, the overlay's frame must still be closed, or the next one cannot begin.
+            Log::Exception("OnGUI of " + behaviour->sceneObject().name() + " failed");
         }
         CloseLeftOpen();
     }
