@@ -11,6 +11,7 @@
 #include "client/effects/SequenceTextureAnimator.h"
 #include "client/effects/Weather.h"
 #include "client/effects/WeatherInfo.h"
+#include "client/devtools/DevToolsTypes.h"
 #include "client/sdk/NotificationManager.h"
 #include "client/sdk/VelkSDKReceiver.h"
 #include "client/ui/lists/ListTypes.h"
@@ -164,6 +165,7 @@ void RegisterClientTypes()
         Engine::ComponentTypes::Register<LaunchMusic>("LaunchMusic");
         Engine::ComponentTypes::Register<ShakeEffect>("ShakeEffect");
         RegisterEffectTypes();
+        RegisterDevToolsTypes();
         return true;
     }();
     (void)registered;

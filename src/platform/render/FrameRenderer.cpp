@@ -38,7 +38,17 @@ struct CurrentRenderer
 {
     FrameRenderer* renderer = nullptr;
 };
+
+struct OverScreenState
+{
+    Event<int, int> pass;
+};
 } // namespace
+
+Event<int, int>& FrameRenderer::overScreen()
+{
+    return ServiceHost::Current().Get<OverScreenState>().pass;
+}
 
 FrameRenderer::FrameRenderer(Player& player) : m_Player(player), m_Batch(std::make_unique<DrawBatch>())
 {
@@ -73,7 +83,7 @@ void FrameRenderer::DrawFrame()
 {
     const std::vector<Camera*> cameras = Camera::allCameras();
     // Nothing to see yet: no reason to make a context and wait for a driver.
-    if (cameras.empty() && Graphics::contextSerial() == 0 && Overlays().empty())
+    if (cameras.empty() && Graphics::contextSerial() == 0 && Overlays().empty() && overScreen().Empty())
         return;
     Draw(cameras);
 }
@@ -100,6 +110,7 @@ void FrameRenderer::Draw(const std::vector<Camera*>& cameras)
         m_DrawCalls += m_Batch->drawCalls();
     }
     DrawOverlays();
+    DrawOverScreen();
     Present();
     ++m_Frames;
 }
@@ -114,6 +125,14 @@ void FrameRenderer::DrawOverlays()
     const auto width = static_cast<float>(m_Screen->width()), height = static_cast<float>(m_Screen->height());
     m_Batch->Flush(glm::ortho(0.0f, width, 0.0f, height, -100000.0f, 100000.0f));
     m_DrawCalls += m_Batch->drawCalls();
+}
+
+void FrameRenderer::DrawOverScreen()
+{
+    const Event<int, int>& pass = overScreen();
+    if (pass.Empty() || !m_Screen->Bind())
+        return;
+    pass.Invoke(m_Screen->width(), m_Screen->height());
 }
 
 void FrameRenderer::Present()

@@ -40,6 +40,11 @@ public:
     /// Saves the last frame as a PNG file; false after an error naming the file.
     bool SaveScreenshot(const std::string& path);
 
+    /// Raised last in each drawn frame, after the renderers drawn over the screen, with the screen picture bound
+    /// and its width and height: where an immediate-mode overlay draws itself. Per player; a frame is drawn for
+    /// it even without a camera.
+    static Event<int, int>& overScreen();
+
     /// Draw calls of the last frame, all cameras together.
     int drawCalls() const noexcept { return m_DrawCalls; }
     int framesDrawn() const noexcept { return m_Frames; }
@@ -48,6 +53,7 @@ private:
     void Draw(const std::vector<class Camera*>& cameras);
     void PrepareScreen();
     void DrawOverlays();
+    void DrawOverScreen();
     void Present();
 
     Player& m_Player;

@@ -6,6 +6,7 @@
 #include "scene/Time.h"
 #include "ui/EventSystem.h"
 #include "ui/ExecuteEvents.h"
+#include "ui/ImmediateOverlay.h"
 
 #include <algorithm>
 
@@ -85,9 +86,11 @@ void PointerInputModule::Process(EventSystem& eventSystem)
     // Touches are copied first: a handler may queue input or end this module, neither of which may disturb the walk.
     const std::vector<Pointer> pointers(Pointers::All().begin(), Pointers::All().end());
     for (const Pointer& pointer : pointers)
-        if (pointer.id != Pointers::kMouse && isActiveAndEnabled())
+        if (pointer.id != Pointers::kMouse && isActiveAndEnabled() && !ImmediateOverlay::Claims(pointer))
             ProcessTouch(eventSystem, pointer);
-    if (isActiveAndEnabled())
+    const Pointer* mouse = Pointers::Find(Pointers::kMouse);
+    // A press on a developer overlay is the overlay's alone.
+    if (isActiveAndEnabled() && !(mouse && ImmediateOverlay::Claims(*mouse)))
         ProcessMouse(eventSystem);
 }
 
