@@ -51,9 +51,6 @@ protected:
         )");
     }
 
-    // The mode belongs to the whole program; every test leaves it as it found it.
-    ~ButtonMode() override { Velk::UIView::isUIButtonMode = false; }
-
     /// Clicks at `at`; scripts see the frame of the release as `clickedAt`.
     void Click(glm::vec2 at)
     {

@@ -19,7 +19,7 @@ public:
     static Engine::Lua::ScriptTable ScriptClass;
 
     /// Sets the button mode of every later binding.
-    static void SetButtonMode(bool on) { isUIButtonMode = on; }
+    static void SetButtonMode(bool on) { SetUIButtonMode(on); }
 
     const Engine::Lua::ScriptTable& scriptClass() const noexcept { return m_Class; }
     void SetScriptClass(Engine::Lua::ScriptTable value) { m_Class = std::move(value); }

@@ -1,6 +1,7 @@
 #include "client/ui/views/UIView.h"
 
 #include "base/Failure.h"
+#include "base/Services.h"
 #include "client/assets/Assets.h"
 #include "client/core/SchedulerProxy.h"
 #include "client/ui/tween/TweenSetDictionary.h"
@@ -20,7 +21,23 @@
 namespace Velk
 {
 
-bool UIView::isUIButtonMode = false;
+namespace
+{
+struct ButtonModeState
+{
+    bool on = false;
+};
+} // namespace
+
+bool UIView::isUIButtonMode()
+{
+    return Engine::Service<ButtonModeState>().on;
+}
+
+void UIView::SetUIButtonMode(bool on)
+{
+    Engine::Service<ButtonModeState>().on = on;
+}
 
 UIView::~UIView()
 {

@@ -45,8 +45,10 @@ class UIView : public Engine::Object
 public:
     ~UIView() override;
 
-    /// Binds every later binding of buttons to their click delegate (after the press animation).
-    static bool isUIButtonMode;
+    /// Button mode: every later binding of a client button listens to its click delegate (after the press
+    /// animation) instead of the toolkit's click. The player's own setting, off in a fresh player.
+    static bool isUIButtonMode();
+    static void SetUIButtonMode(bool on);
 
     Engine::Handle<UIViewRoot> root;
     Engine::Ref<UIContext> context;

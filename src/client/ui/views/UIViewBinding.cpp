@@ -72,7 +72,7 @@ void Words(UIView& view, Engine::Component& control, std::string value)
 /// animation has played.
 bool BindOwnControl(UIView& view, Engine::Component& control)
 {
-    if (!UIView::isUIButtonMode || !dynamic_cast<IControl*>(&control))
+    if (!UIView::isUIButtonMode() || !dynamic_cast<IControl*>(&control))
         return false;
     auto* button = dynamic_cast<UIButton*>(&control);
     if (!button)
