@@ -1,6 +1,6 @@
 #include "client/ui/lists/UITabButton.h"
 
-#include "client/ui/lists/ClickSound.h"
+#include "client/ui/widgets/ClickSound.h"
 #include "client/ui/lists/UIRadioGroup.h"
 #include "client/ui/widgets/UIState.h"
 #include "scene/Fields.h"

@@ -1,6 +1,6 @@
 #include "client/ui/lists/UIToggleButton.h"
 
-#include "client/ui/lists/ClickSound.h"
+#include "client/ui/widgets/ClickSound.h"
 #include "scene/Fields.h"
 #include "scene/SceneObject.h"
 

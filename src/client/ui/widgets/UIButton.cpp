@@ -1,11 +1,9 @@
 #include "client/ui/widgets/UIButton.h"
 
 #include "client/assets/Assets.h"
-#include "client/script_host/VelkLua.h"
 #include "client/ui/views/UIRect.h"
+#include "client/ui/widgets/ClickSound.h"
 #include "client/ui/widgets/UIGray.h"
-#include "lua/Convert.h"
-#include "lua/State.h"
 #include "render/Sprite.h"
 #include "scene/RectTransform.h"
 #include "scene/SceneObject.h"
@@ -167,17 +165,7 @@ void UIButton::Update()
 
 void UIButton::RequestSound() const
 {
-    Engine::Lua::State* state = Velk::VelkLua::G();
-    if (!state || !state->CheckThread())
-        return;
-    lua_State* L = state->L();
-    const int top = lua_gettop(L);
-    if (state->PushGlobal("AudioManager.PlaySound") == LUA_TFUNCTION)
-    {
-        Engine::Lua::Convert<std::string>::Push(L, soundname);
-        state->Call(1, 0);
-    }
-    lua_settop(L, top);
+    Velk::PlayClickSound(soundname);
 }
 
 void UIButton::LongClick(float now)

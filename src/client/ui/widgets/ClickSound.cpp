@@ -1,4 +1,4 @@
-#include "client/ui/lists/ClickSound.h"
+#include "client/ui/widgets/ClickSound.h"
 
 #include "client/script_host/VelkLua.h"
 #include "lua/Convert.h"
