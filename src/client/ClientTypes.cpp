@@ -36,6 +36,7 @@
 #include "client/ui/widgets/UINewbiesGuide.h"
 #include "client/ui/widgets/UIProgressBar.h"
 #include "client/ui/widgets/UIRectLayout.h"
+#include "client/ui/widgets/UIRichText.h"
 #include "client/ui/widgets/UIState.h"
 #include "client/ui/widgets/UVScroller.h"
 #include "client/ui/widgets/VelkEventListener.h"
@@ -69,6 +70,12 @@ void RegisterWidgetTypes()
     Engine::ComponentTypes::Register<Velk::CircleImage>("CircleImage");
     Engine::ComponentTypes::Register<Velk::TiledImage>("TiledImage");
     Engine::ComponentTypes::Register<Velk::UIRectLayout>("UIRectLayout");
+    Engine::EnumNames::Register<Velk::UIRichText::Type>({{"Text", Velk::UIRichText::Type::Text},
+                                                         {"SceneObject", Velk::UIRichText::Type::SceneObject},
+                                                         {"SPACE", Velk::UIRichText::Type::SPACE},
+                                                         {"Tab", Velk::UIRichText::Type::Tab},
+                                                         {"BR", Velk::UIRichText::Type::BR}});
+    Engine::ComponentTypes::Register<Velk::UIRichText>("Velk.UIRichText");
 }
 } // namespace
 

@@ -33,6 +33,7 @@ std::vector<Engine::Lua::RegistrationLists::Action> BindCustom::GetBindList()
             &BindUIModel,
             &BindModel,
             &BindUIProgressBar,
+            &BindUIRichText,
             &BindUITableViewCellTrigger,
             &BindUITableViewCell,
             &BindVelkEventListener,

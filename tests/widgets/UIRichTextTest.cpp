@@ -1,0 +1,146 @@
+#include "RichTextFixture.h"
+#include "scene/RectTransform.h"
+
+#include <cmath>
+
+namespace Testing
+{
+namespace
+{
+using Drawn = std::vector<std::vector<std::string>>;
+
+TEST_F(RichTextFixture, MarkupDrawsRunsPicturesAndSpacers)
+{
+    const struct
+    {
+        const char* name;
+        const char* text;
+        Drawn rows;
+    } cases[] = {
+        {"a space between letters", "a b", {{"Default:a", "space 8", "Default:b"}}},
+        {"a tab", "a\tb", {{"Default:a", "tab 32", "Default:b"}}},
+        {"a style change starts a run", "[gold=x]y", {{"Gold:x", "Default:y"}}},
+        {"brackets nest in a value", "[gold=a[b]c]", {{"Gold:a[b]c"}}},
+        {"a second equals sign is text", "[gold=a=b]", {{"Gold:a=b"}}},
+        {"a space inside a value", "[gold=hi there]", {{"Gold:hi there"}}},
+        {"a style from the folder", "see [link=this]", {{"Default:see", "space 8", "link:this"}}},
+        {"a picture without a value", "[coin]5", {{"coin 12", "Default:5"}}},
+        {"a line break inside a value", "[gold=one[/br]two]", {{"Gold:one"}, {"Gold:two"}}},
+        {"an empty line", "x\n\ny", {{"Default:x"}, {"/br"}, {"Default:y"}}},
+        {"CR is a character", "a\rb", {{"Default:a\rb"}}},
+        {"a pair past the basic plane", "\xF0\x9F\x98\x80!", {{"Default:\xF0\x9F\x98\x80!"}}},
+        {"bytes that are not UTF-8", "\xFF", {{"Default:\xEF\xBF\xBD"}}},
+        // Lines that cannot be read show as plain text.
+        {"a stray closing bracket", "a]b", {{"Default:a]b"}}},
+        {"a bracket pair the wrong way round", "a][b", {{"Default:a][b"}}},
+        {"a tag left open", "[gold=ab", {{"Default:[gold=ab"}}},
+        {"spaces come back in the plain text", "[gold=a b", {{"Default:[gold=a b"}}},
+        {"an unknown tag drops the rest of its line",
+         "[nosuch=q]rest\nnext",
+         {{"Default:[nosuch=q]"}, {"Default:next"}}},
+        {"a tag that leads out of the style folder", "[../Secret=q]z", {{"Default:[../Secret=q]"}}},
+        {"an absolute tag", "[/UI/Secret=q]", {{"Default:[/UI/Secret=q]"}}},
+        {"a tag without a name", "[=q]", {{"Default:[=q]"}}},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        widget.SetText(test.text);
+        EXPECT_EQ(Rows(), test.rows);
+    }
+}
+TEST_F(RichTextFixture, TheBlockIsSizedWhenTheSetterReturns)
+{
+    widget.SetText("[coin][coin]\n[coin]");
+    EXPECT_EQ(widget.GetPreferredSize(), glm::vec2(24, 12));
+    widget.SetVerticalSpacing(3);
+    widget.SetPadding({1, 2, 4, 8});
+    EXPECT_EQ(widget.GetPreferredSize(), glm::vec2(24 + 3, 12 + 3 + 12));
+
+    // Spacers are as tall as the default text, an empty line too.
+    widget.SetPadding({});
+    widget.SetVerticalSpacing(0);
+    widget.SetText("\n");
+    EXPECT_EQ(widget.GetPreferredSize(), glm::vec2(0, 2 * kFontSize));
+
+    const struct
+    {
+        Engine::TextAnchor align;
+        glm::vec2 pivot;
+    } aligns[] = {{Engine::TextAnchor::UpperLeft, {0, 1}},
+                  {Engine::TextAnchor::MiddleCenter, {0.5f, 0.5f}},
+                  {Engine::TextAnchor::LowerRight, {1, 0}},
+                  {Engine::TextAnchor::UpperRight, {1, 1}}};
+    for (const auto& test : aligns)
+    {
+        widget.SetAlign(test.align);
+        EXPECT_EQ(widget.rectTransform()->pivot(), test.pivot);
+    }
+}
+
+TEST_F(RichTextFixture, SettersRefreshOnlyOnChange)
+{
+    widget.SetText("ab");
+    Engine::Handle<Engine::Text> run = RunWithText("ab");
+    ASSERT_TRUE(run);
+    widget.SetText("ab");
+    widget.SetMaxWidth(0);
+    widget.SetPadding({});
+    widget.SetVerticalSpacing(0);
+    EXPECT_TRUE(run) << "nothing changed, nothing was drawn again";
+    widget.SetLanguage("ko");
+    EXPECT_TRUE(run) << "the language acts at the next refresh";
+    widget.SetMaxWidth(-5);
+    EXPECT_EQ(widget.maxWidth(), 0);
+    EXPECT_FALSE(run);
+}
+
+TEST_F(RichTextFixture, WrappingBreaksBetweenCharactersAndKeepsRowsInOrder)
+{
+    const float w = Advance(U'W');
+    ASSERT_GT(w, 0);
+    widget.SetMaxWidth(static_cast<int>(std::floor(w * 3.5f)));
+    const struct
+    {
+        const char* name;
+        const char* text;
+        Drawn rows;
+    } cases[] = {
+        {"four letters wrap after the third", "WWWW", {{"Default:WWW"}, {"Default:W"}}},
+        {"an overflow follows its own row",
+         "WWWWWWWW\nab",
+         {{"Default:WWW"}, {"Default:WWW"}, {"Default:WW"}, {"Default:ab"}}},
+        {"spacers count nothing",
+         "W W W W",
+         {{"Default:W", "space 8", "Default:W", "space 8", "Default:W", "space 8"}, {"Default:W"}}},
+        {"a pair stays whole", "WWW\xF0\x9F\x98\x80", {{"Default:WWW"}, {"Default:\xF0\x9F\x98\x80"}}},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        widget.SetText(test.text);
+        EXPECT_EQ(Rows(), test.rows);
+    }
+
+    // A picture wider than the width stays at the start of its row; the next one starts another, and so does
+    // the second half of nothing: with 1 pixel every character stands alone, a pair as one.
+    widget.SetMaxWidth(10);
+    widget.SetText("[coin][coin]");
+    EXPECT_EQ(Rows(), (Drawn{{"coin 12"}, {"coin 12"}}));
+    widget.SetMaxWidth(1);
+    widget.SetText("a\xF0\x9F\x98\x80"
+                   "b");
+    EXPECT_EQ(Rows(), (Drawn{{"Default:a"}, {"Default:\xF0\x9F\x98\x80"}, {"Default:b"}}));
+}
+
+TEST_F(RichTextFixture, WithoutADefaultStylePlainCharactersAreNotDrawn)
+{
+    widget.styles.erase(widget.styles.begin());
+    widget.SetText("ab [gold=c]\n\n");
+    EXPECT_EQ(Rows(), (Drawn{{"space 8", "Gold:c"}, {"/br"}, {"/br"}}));
+    for (const float size : {widget.GetPreferredSize().x, widget.GetPreferredSize().y})
+        EXPECT_TRUE(std::isfinite(size));
+}
+
+} // namespace
+} // namespace Testing
