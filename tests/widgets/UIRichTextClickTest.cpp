@@ -85,6 +85,7 @@ TEST_F(RichTextClickTest, ScriptsDriveTheWidget)
         width = chat:GetPreferredSize().x
         chat.maxWidth = -5
         chat.align = 4
+        chat.padding = Engine.RectOffset(1, 2, 3, 4)
         ok, failure = pcall(function() chat.pivot = 9 end)
         styles = chat.styles.Count .. " " .. chat.styles:getItem(0).styleName
         chat:BeginFunctionMode()
@@ -96,6 +97,7 @@ TEST_F(RichTextClickTest, ScriptsDriveTheWidget)
     EXPECT_GT(std::stof(Eval("width")), 0);
     EXPECT_EQ(Eval("chat.maxWidth"), "0");
     EXPECT_EQ(Eval("chat.align"), "4");
+    EXPECT_EQ(Eval("chat.padding.bottom"), "4");
     EXPECT_EQ(Eval("chat.rectTransform.pivot.x"), "0.5");
     EXPECT_EQ(Eval("ok"), "false");
     EXPECT_NE(Eval("failure").find("UIRichText.pivot must be from 0 to 8, got 9"), std::string::npos)

@@ -165,8 +165,9 @@ void UIRichText::ClearRows()
             if (child.name() == "horizon" && std::find(templates.begin(), templates.end(), &child) == templates.end())
                 doomed.emplace_back(&child);
         }
-        for (const auto& row : doomed)
-            if (Engine::SceneObject* alive = row.TryGet())
+        // Newest first: every run leaves the font's list of watchers, which is searched from its end.
+        for (auto row = doomed.rbegin(); row != doomed.rend(); ++row)
+            if (Engine::SceneObject* alive = row->TryGet())
                 alive->DestroyImmediate();
     } while (!doomed.empty());
 }
