@@ -41,6 +41,7 @@ TEST_F(RichTextFixture, MarkupDrawsRunsPicturesAndSpacers)
         {"a tag that leads out of the style folder", "[../Secret=q]z", {{"Default:[../Secret=q]"}}},
         {"an absolute tag", "[/UI/Secret=q]", {{"Default:[/UI/Secret=q]"}}},
         {"a tag without a name", "[=q]", {{"Default:[=q]"}}},
+        {"a tag naming a file of another kind", "[coin.png]", {{"Default:[coin.png]"}}},
     };
     for (const auto& test : cases)
     {
@@ -53,6 +54,11 @@ TEST_F(RichTextFixture, TheBlockIsSizedWhenTheSetterReturns)
 {
     widget.SetText("[coin][coin]\n[coin]");
     EXPECT_EQ(widget.GetPreferredSize(), glm::vec2(24, 12));
+    Draw();
+    SaveFrame("widgets-rich-text");
+    EXPECT_EQ(At(18, 97), 0xFFCC00FFu) << "the second picture of the first row";
+    EXPECT_EQ(At(6, 91), 0xFFCC00FFu) << "the picture of the second row";
+    EXPECT_EQ(At(18, 91), 0x000000FFu) << "nothing beside it";
     widget.SetVerticalSpacing(3);
     widget.SetPadding({1, 2, 4, 8});
     EXPECT_EQ(widget.GetPreferredSize(), glm::vec2(24 + 3, 12 + 3 + 12));
@@ -140,6 +146,36 @@ TEST_F(RichTextFixture, WithoutADefaultStylePlainCharactersAreNotDrawn)
     EXPECT_EQ(Rows(), (Drawn{{"space 8", "Gold:c"}, {"/br"}, {"/br"}}));
     for (const float size : {widget.GetPreferredSize().x, widget.GetPreferredSize().y})
         EXPECT_TRUE(std::isfinite(size));
+}
+
+TEST_F(RichTextFixture, StylesThatLeadBackIntoTheWidgetEnd)
+{
+    // A picture style whose template holds rich text that draws the same picture again.
+    WriteResource("UI/RichText/loop.prefab", R"({ "name": "loop", "components": [
+        { "RectTransform": {} }, { "VerticalLayoutGroup": {} }, { "ContentSizeFitter": {} },
+        { "Velk.UIRichText": { "_text": "[loop]x" , "styles": [
+            { "styleName": "default", "uiObject": { "object": "Plain", "component": "RectTransform" } } ] } } ],
+      "children": [ { "name": "Plain", "components": [ { "RectTransform": {} }, { "Text": { "fontSize": 10 } } ] } ] })");
+    widget.SetText("[loop]");
+    int depth = 0;
+    for (const Engine::SceneObject* object = &widget.sceneObject(); object;)
+    {
+        const Engine::SceneObject* next = nullptr;
+        for (auto* nested : object->GetComponentsInChildren<Velk::UIRichText>())
+            if (&nested->sceneObject() != object && !next)
+                next = &nested->sceneObject();
+        object = next;
+        depth += next ? 1 : 0;
+    }
+    EXPECT_EQ(depth, 8) << "eight copies, one inside the other; the last one draws nothing";
+
+    // An editor style whose template is the widget itself is left out.
+    Velk::UIRichText::Style self;
+    self.styleName = "self";
+    self.uiObject = widget.rectTransform();
+    widget.styles.push_back(self);
+    widget.SetText("[self=a]b");
+    EXPECT_EQ(Rows(), (Drawn{{"Default:[self=a]"}}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "client/ui/widgets/UIRichText.h"
 
+#include "base/Log.h"
 #include "client/ui/widgets/UIRichTextMarkup.h"
 #include "render/Material.h"
 #include "render/Utf8Text.h"
@@ -133,6 +134,21 @@ void UIRichText::Awake()
 
 void UIRichText::Refresh()
 {
+    // A style template may hold rich text of its own whose styles lead back to the same template; each copy
+    // would then draw another as it wakes. Nesting stops at a fixed depth.
+    static int nesting = 0;
+    constexpr int kMostNested = 8;
+    if (nesting >= kMostNested)
+    {
+        Engine::Log::Warning("UIRichText '{}': rich text nests more than {} deep through its styles; not drawn",
+                             sceneObject().name(), kMostNested);
+        return;
+    }
+    ++nesting;
+    struct Unnest
+    {
+        ~Unnest() { --nesting; }
+    } unnest;
     BuildStyleTable();
     ClearRows();
     SetUpBlock();

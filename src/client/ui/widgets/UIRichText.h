@@ -166,6 +166,8 @@ private:
     const Style* EnsureStyle(const std::string& name);
     static bool LoadStyle(const std::string& name, Style& style);
     static bool StaysInFolder(const std::string& name);
+    /// True when the style's template is this widget's object or one above it.
+    bool HoldsThisWidget(const Style& style) const;
     Click ClickOf(const std::string& name) const;
 
     // Rows (UIRichText.cpp).

@@ -1,3 +1,4 @@
+#include "base/Log.h"
 #include "client/assets/Assets.h"
 #include "client/ui/widgets/UIRichText.h"
 #include "scene/RectTransform.h"
@@ -16,6 +17,13 @@ void UIRichText::BuildStyleTable()
     m_Widths.clear();
     for (const Style& style : styles)
     {
+        if (HoldsThisWidget(style))
+        {
+            Engine::Log::Warning("UIRichText '{}': the style '{}' would draw copies of the widget inside itself; "
+                                 "it is left out",
+                                 sceneObject().name(), style.styleName);
+            continue;
+        }
         Style& entry = dicStyles[style.styleName] = style;
         if (Engine::RectTransform* object = entry.uiObject.TryGet())
         {
@@ -80,10 +88,20 @@ bool UIRichText::StaysInFolder(const std::string& name)
         if (segment.empty() || segment == "." || segment == ".." || segment == "Resources" ||
             segment == "Resources_Bundles")
             return false;
+        // A dot in the last part would be read as the file's extension, naming a file of some other kind.
         if (end == std::string::npos)
-            return true;
+            return segment.find('.') == std::string_view::npos;
         start = end + 1;
     }
+}
+
+bool UIRichText::HoldsThisWidget(const Style& style) const
+{
+    const Engine::RectTransform* object = style.uiObject.TryGet();
+    for (const Engine::SceneObject* up = &sceneObject(); object && up; up = up->parent())
+        if (up == &object->sceneObject())
+            return true;
+    return false;
 }
 
 UIRichText::Click UIRichText::ClickOf(const std::string& name) const
