@@ -127,8 +127,12 @@ TEST_F(SampleWidgetsTest, TheWidgetScreenOpensFromTheMainScreenAndTheTutorialSte
     Click(*attack);
     EXPECT_EQ(Find("Guide"), nullptr) << "the click through the spotlight ends the step";
     EXPECT_EQ(bar._currentValue, 1700.0f) << "and strikes the boss";
-    const std::string chat = Find("Chat/Lines") ? "drawn" : "missing";
-    EXPECT_EQ(chat, "drawn");
+    Engine::Text* link = nullptr;
+    for (Engine::Text* run : Find("Chat/Lines")->GetComponentsInChildren<Engine::Text>())
+        link = run->text() == "Cinder Wyrm" ? run : link;
+    ASSERT_NE(link, nullptr) << "the chat's link";
+    Click(link->sceneObject());
+    EXPECT_EQ(TextOf("Chat/Toast"), "Raid board: Cinder Wyrm at 20:00, 3/5 ready");
     EXPECT_EQ(TextOf("Hero/Level"), "Level 12");
     Click(*Find("Hero/Upgrade"));
     EXPECT_EQ(TextOf("Hero/Level"), "Level 13");
