@@ -40,6 +40,17 @@ TEST_F(RichTextClickTest, AStyleClickReachesItsElementsFromTheNextRefresh)
     EXPECT_EQ(clicks, std::vector<std::string>{"gold"});
 }
 
+TEST_F(RichTextClickTest, APlainCharacterNeverSharesARunWithAClickableOne)
+{
+    widget.AddClickListener("default", Note("tagged"));
+    widget.SetText("a[default=b]");
+    EXPECT_EQ(Rows(), (std::vector<std::vector<std::string>>{{"Default:a", "Default:b"}}));
+    ClickRun("a");
+    EXPECT_TRUE(clicks.empty());
+    ClickRun("b");
+    EXPECT_EQ(clicks, std::vector<std::string>{"tagged"});
+}
+
 TEST_F(RichTextClickTest, FunctionModeDrawsItsPiecesAndEachClickHasARunOfItsOwn)
 {
     widget.SetText("old");

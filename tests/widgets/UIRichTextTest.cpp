@@ -1,4 +1,5 @@
 #include "RichTextFixture.h"
+#include "render/Material.h"
 #include "scene/RectTransform.h"
 
 #include <cmath>
@@ -99,6 +100,14 @@ TEST_F(RichTextFixture, SettersRefreshOnlyOnChange)
     widget.SetMaxWidth(-5);
     EXPECT_EQ(widget.maxWidth(), 0);
     EXPECT_FALSE(run);
+
+    // The material acts at the next refresh too, on every run.
+    const auto material = Engine::Material::WithShader("UI/Gray");
+    widget.SetCustomMaterial(material);
+    EXPECT_NE(RunWithText("ab")->material(), material);
+    widget.SetText("a[gold=b]");
+    EXPECT_EQ(RunWithText("a")->material(), material);
+    EXPECT_EQ(RunWithText("b")->material(), material);
 }
 
 TEST_F(RichTextFixture, WrappingBreaksBetweenCharactersAndKeepsRowsInOrder)
