@@ -1,8 +1,11 @@
 #include "RichTextFixture.h"
+#include "render/FontFallback.h"
 #include "render/Material.h"
 #include "scene/RectTransform.h"
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 namespace Testing
 {
@@ -146,6 +149,25 @@ TEST_F(RichTextFixture, WrappingBreaksBetweenCharactersAndKeepsRowsInOrder)
     widget.SetText("a\xF0\x9F\x98\x80"
                    "b");
     EXPECT_EQ(Rows(), (Drawn{{"Default:a"}, {"Default:\xF0\x9F\x98\x80"}, {"Default:b"}}));
+}
+
+TEST_F(RichTextFixture, ALanguageGivesEveryRunItsChatFontAtTheNextRefresh)
+{
+    std::ifstream file(Engine::FontFallback::Paths().front(), std::ios::binary);
+    std::ostringstream font;
+    font << file.rdbuf();
+    for (const char* stem : {"Chat", "Chat_ko"})
+        WriteResource(std::string("Fonts/") + stem + ".ttf", font.str());
+    WriteResource("UI/RichText/say.prefab", R"({ "name": "say", "components": [
+        { "RectTransform": {} }, { "Text": { "fontSize": 10, "font": { "asset": "Fonts/Chat.ttf" } } } ] })");
+    widget.SetText("[say=hi]");
+    EXPECT_EQ(RunWithText("hi")->font()->name(), "Chat");
+    widget.SetLanguage("ko");
+    widget.SetText("[say=hello]");
+    EXPECT_EQ(RunWithText("hello")->font()->name(), "Chat_ko");
+    widget.SetLanguage("fr");
+    widget.SetText("[say=salut]");
+    EXPECT_EQ(RunWithText("salut")->font()->name(), "Chat") << "no file for French: the run keeps its font";
 }
 
 TEST_F(RichTextFixture, WithoutADefaultStylePlainCharactersAreNotDrawn)
