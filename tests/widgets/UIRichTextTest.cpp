@@ -1,6 +1,7 @@
 #include "RichTextFixture.h"
 #include "render/FontFallback.h"
 #include "render/Material.h"
+#include "scene/ComponentType.h"
 #include "scene/RectTransform.h"
 
 #include <cmath>
@@ -177,6 +178,27 @@ TEST_F(RichTextFixture, WithoutADefaultStylePlainCharactersAreNotDrawn)
     EXPECT_EQ(Rows(), (Drawn{{"space 8", "Gold:c"}, {"/br"}, {"/br"}}));
     for (const float size : {widget.GetPreferredSize().x, widget.GetPreferredSize().y})
         EXPECT_TRUE(std::isfinite(size));
+}
+
+/// Sets the text of the rich text above it when it wakes, as a script behind a picture might.
+class RewriteOnWake : public Engine::Component
+{
+public:
+    void Awake() override
+    {
+        if (auto* widget = sceneObject().GetComponentInParent<Velk::UIRichText>())
+            widget->SetText("after");
+    }
+};
+
+TEST_F(RichTextFixture, ATextSetWhileRowsAreDrawnIsDrawnNext)
+{
+    Engine::ComponentTypes::Register<RewriteOnWake>("Testing.RewriteOnWake");
+    WriteResource("UI/RichText/bell.prefab", R"({ "name": "bell", "components": [
+        { "RectTransform": { "sizeDelta": [8, 8] } }, { "Image": {} }, { "Testing.RewriteOnWake": {} } ] })");
+    widget.SetText("[bell]x[coin]\ny");
+    EXPECT_EQ(Rows(), (Drawn{{"Default:after"}}));
+    EXPECT_EQ(widget.text(), "after");
 }
 
 TEST_F(RichTextFixture, StylesThatLeadBackIntoTheWidgetEnd)

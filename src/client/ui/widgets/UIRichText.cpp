@@ -134,10 +134,16 @@ void UIRichText::Awake()
 
 void UIRichText::Refresh()
 {
-    // A style template may hold rich text of its own whose styles lead back to the same template; each copy
-    // would then draw another as it wakes. Nesting stops at a fixed depth.
-    static int nesting = 0;
+    // Copies of templates wake while rows are drawn, and what wakes may set this widget's text again (or that
+    // of a rich text inside the copy, whose styles may lead back to the same template). A refresh asked for
+    // while this one draws runs after it; nesting through styles stops at a fixed depth.
     constexpr int kMostNested = 8;
+    static int nesting = 0;
+    if (m_Refreshing)
+    {
+        m_RefreshAgain = true;
+        return;
+    }
     if (nesting >= kMostNested)
     {
         Engine::Log::Warning("UIRichText '{}': rich text nests more than {} deep through its styles; not drawn",
@@ -145,10 +151,27 @@ void UIRichText::Refresh()
         return;
     }
     ++nesting;
+    m_Refreshing = true;
     struct Unnest
     {
-        ~Unnest() { --nesting; }
-    } unnest;
+        bool& refreshing;
+        ~Unnest()
+        {
+            --nesting;
+            refreshing = false;
+        }
+    } unnest{m_Refreshing};
+    for (int pass = 0; pass < kMostNested && !IsDestroyed(); ++pass)
+    {
+        m_RefreshAgain = false;
+        RefreshOnce();
+        if (!m_RefreshAgain)
+            return;
+    }
+}
+
+void UIRichText::RefreshOnce()
+{
     BuildStyleTable();
     ClearRows();
     SetUpBlock();
@@ -158,7 +181,8 @@ void UIRichText::Refresh()
         if (_maxWidth > 0)
             rows = Wrap(std::move(rows));
         for (const LineValue& row : rows)
-            DrawRow(row);
+            if (!IsDestroyed() && !m_RefreshAgain)
+                DrawRow(row);
     }
     Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rectTransform());
 }
@@ -170,8 +194,9 @@ void UIRichText::ClearRows()
         if (const Engine::RectTransform* object = style.uiObject.TryGet())
             templates.push_back(&object->sceneObject());
     std::vector<Engine::Handle<Engine::SceneObject>> doomed;
-    // A destroyed row may take callbacks with it that add children again, so the pass repeats.
-    do
+    // A destroyed row may take callbacks with it that add children again, so the pass repeats; a callback that
+    // always adds one more cannot hold the refresh for ever.
+    for (int pass = 0; pass < 16; ++pass)
     {
         doomed.clear();
         const Engine::SceneObject& self = sceneObject();
@@ -185,7 +210,9 @@ void UIRichText::ClearRows()
         for (auto row = doomed.rbegin(); row != doomed.rend(); ++row)
             if (Engine::SceneObject* alive = row->TryGet())
                 alive->DestroyImmediate();
-    } while (!doomed.empty());
+        if (doomed.empty())
+            return;
+    }
 }
 
 void UIRichText::SetUpBlock()

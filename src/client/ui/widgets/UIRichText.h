@@ -171,6 +171,7 @@ private:
     Click ClickOf(const std::string& name) const;
 
     // Rows (UIRichText.cpp).
+    void RefreshOnce();
     void ClearRows();
     void SetUpBlock();
     std::vector<LineValue> RowsOfMarkup();
@@ -190,6 +191,8 @@ private:
     static void AttachClick(const Click& click, Engine::SceneObject& object);
     float DefaultFontSize() const;
 
+    bool m_Refreshing = false;
+    bool m_RefreshAgain = false;
     // Styles whose template was looked for in this refresh and not found.
     std::unordered_set<std::string> m_Missing;
     // Widths of the characters of a style, by code point, for the current refresh.

@@ -97,6 +97,9 @@ void UIRichText::DrawRow(const LineValue& row)
     const std::string* previous = nullptr;
     for (const Value& value : row.values)
     {
+        // What wakes in a copy may have asked for a new refresh or ended the widget; this row is then done.
+        if (m_RefreshAgain || IsDestroyed())
+            break;
         const auto found = dicStyles.find(value.styleName);
         if (found == dicStyles.end())
             continue;
