@@ -54,6 +54,7 @@
 #include "client/ui/widgets/UINewbiesGuide.h"
 #include "client/ui/widgets/UIProgressBar.h"
 #include "client/ui/widgets/UIRectLayout.h"
+#include "client/ui/widgets/UIRichText.h"
 #include "client/ui/widgets/UIState.h"
 #include "client/ui/widgets/UIUnderline.h"
 #include "client/ui/widgets/UVScroller.h"
@@ -120,6 +121,12 @@ void RegisterEffectTypes()
     Engine::ComponentTypes::Register<::DragEffect>("DragEffect");
     Engine::ComponentTypes::Register<::FakeLight>("FakeLight");
     Engine::ComponentTypes::Register<::FovOutline>("FovOutline");
+    Engine::EnumNames::Register<Velk::UIRichText::Type>({{"Text", Velk::UIRichText::Type::Text},
+                                                         {"SceneObject", Velk::UIRichText::Type::SceneObject},
+                                                         {"SPACE", Velk::UIRichText::Type::SPACE},
+                                                         {"Tab", Velk::UIRichText::Type::Tab},
+                                                         {"BR", Velk::UIRichText::Type::BR}});
+    Engine::ComponentTypes::Register<Velk::UIRichText>("Velk.UIRichText");
 }
 } // namespace
 

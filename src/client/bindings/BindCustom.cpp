@@ -47,6 +47,7 @@ std::vector<Engine::Lua::RegistrationLists::Action> BindCustom::GetBindList()
             &BindUIPickViewCellTrigger,
             &BindUIProgressBar,
             &BindUIRadioGroup,
+            &BindUIRichText,
             &BindUIScrollView,
             &BindUIScrollViewCell,
             &BindUITabButton,

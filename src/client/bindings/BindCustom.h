@@ -75,6 +75,7 @@ void BindUIViewRoot(Engine::Lua::State& state);
 void BindUIState(Engine::Lua::State& state);
 void BindUI3DPos(Engine::Lua::State& state);
 void BindUIProgressBar(Engine::Lua::State& state);
+void BindUIRichText(Engine::Lua::State& state);
 void BindUVScroller(Engine::Lua::State& state);
 void BindUIButton(Engine::Lua::State& state);
 void BindUIEventListener(Engine::Lua::State& state);
