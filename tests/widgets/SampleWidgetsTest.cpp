@@ -2,9 +2,11 @@
 #include "client/ClientTypes.h"
 #include "client/app/Main.h"
 #include "client/script_host/LuaNative.h"
+#include "client/script_host/VelkLua.h"
 #include "client/ui/widgets/UIHpbar.h"
 #include "content/Resources.h"
 #include "device/Window.h"
+#include "lua/State.h"
 #include "lua/native/ScriptKey.h"
 #include "lua/native/VelkScript.h"
 #include "native/TempFolder.h"
@@ -65,6 +67,29 @@ protected:
         return nullptr;
     }
 
+    /// Without Java the sign-in never answers, so once the store is ready the test opens the main screen itself, as
+    /// the server choice does after a sign-in.
+    void OpenMainScreen()
+    {
+        for (int frame = 0; frame < 600; ++frame)
+        {
+            Engine::Lua::State* state = Velk::VelkLua::G();
+            if (state && state->DoChunk("return Velk.Assets.inited and Game ~= nil and Game.root ~= nil", "=ready", 1))
+            {
+                const bool ready = lua_toboolean(state->L(), -1);
+                lua_pop(state->L(), 1);
+                if (ready)
+                {
+                    ASSERT_TRUE(state->DoChunk("Game.root:Open(require('Views.MainView'), false)", "=open"));
+                    return;
+                }
+            }
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ADD_FAILURE() << "the store never got ready";
+    }
+
     static Engine::SceneObject* Find(const std::string& path)
     {
         const std::size_t slash = path.find('/');
@@ -111,6 +136,7 @@ protected:
 
 TEST_F(SampleWidgetsTest, TheWidgetScreenOpensFromTheMainScreenAndTheTutorialStepEndsOnAClick)
 {
+    OpenMainScreen();
     Engine::SceneObject* button = WaitFor("Menu/Buttons/Widgets");
     ASSERT_NE(button, nullptr);
     Frames(30);

@@ -1,9 +1,9 @@
 #include "client/ui/widgets/UIRichText.h"
 
 #include "base/Log.h"
+#include "base/Utf8Text.h"
 #include "client/ui/widgets/UIRichTextMarkup.h"
 #include "render/Material.h"
-#include "render/Utf8Text.h"
 #include "scene/RectTransform.h"
 #include "scene/SceneObject.h"
 #include "ui/ContentSizeFitter.h"

@@ -1,6 +1,6 @@
 #include "client/ui/widgets/UIRichTextMarkup.h"
 
-#include "render/Utf8Text.h"
+#include "base/Utf8Text.h"
 
 #include <cstdint>
 
