@@ -56,8 +56,8 @@ TEST_F(TcpSockTest, APeerThatClosesAfterDataDeliversTheDataFirst)
                            c.Write("hello");
                        }});
     Traced t;
+    // No look at the state right after Connect: the I/O thread may already have met the peer's close.
     t.sock->Connect("127.0.0.1", peer.port());
-    EXPECT_EQ(t.sock->readyState(), State::Connecting);
     ASSERT_TRUE(RunUntil([&] { return t.Has("close"); }));
     EXPECT_EQ(t.trace.front(), "open");
     EXPECT_EQ(t.trace.back(), "close");
