@@ -12,7 +12,8 @@ namespace Engine
 /// A multicast list of callbacks. Adding appends; removing takes out the last occurrence of an equal callback;
 /// `Set` replaces the whole list. An invocation runs over the list as it stood when it began, so a handler may
 /// add, remove or clear handlers (changes count from the next invocation) and may destroy the event's owner.
-/// Raising allocates nothing; editing copies the list. Main thread only.
+/// Raising allocates nothing; editing copies the list only while an invocation runs over it, so building a long
+/// list handler by handler stays linear. Main thread only.
 template <class... Args>
 class Event
 {
@@ -23,9 +24,7 @@ public:
     {
         if (!handler)
             return;
-        auto list = Copy();
-        list->push_back(std::move(handler));
-        m_List = std::move(list);
+        Writable().push_back(std::move(handler));
     }
 
     /// False when no equal handler was listed.
@@ -36,9 +35,11 @@ public:
         auto found = std::find(m_List->rbegin(), m_List->rend(), handler);
         if (found == m_List->rend())
             return false;
-        auto list = Copy();
-        list->erase(list->begin() + (std::distance(found, m_List->rend()) - 1));
-        m_List = list->empty() ? nullptr : std::move(list);
+        const auto at = std::distance(found, m_List->rend()) - 1;
+        List& list = Writable();
+        list.erase(list.begin() + at);
+        if (list.empty())
+            m_List = nullptr;
         return true;
     }
 
@@ -61,7 +62,7 @@ public:
     /// Raises every handler in order. A failure of one handler stops the invocation and reaches the caller.
     void Invoke(Args... args) const
     {
-        const auto snapshot = m_List; // keeps the list alive while handlers edit or destroy the event
+        const std::shared_ptr<const List> snapshot = m_List; // kept alive and unedited while handlers run
         if (!snapshot)
             return;
         for (const Handler& handler : *snapshot)
@@ -70,9 +71,19 @@ public:
 
 private:
     using List = std::vector<Handler>;
-    std::shared_ptr<List> Copy() const { return m_List ? std::make_shared<List>(*m_List) : std::make_shared<List>(); }
 
-    std::shared_ptr<const List> m_List;
+    /// The list to edit: the current one while nothing else holds it, else a copy, so that a running invocation
+    /// keeps walking the list as it stood.
+    List& Writable()
+    {
+        if (!m_List)
+            m_List = std::make_shared<List>();
+        else if (m_List.use_count() > 1)
+            m_List = std::make_shared<List>(*m_List);
+        return *m_List;
+    }
+
+    std::shared_ptr<List> m_List;
 };
 
 } // namespace Engine
