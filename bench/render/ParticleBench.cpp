@@ -1,6 +1,7 @@
 // A particle system's frame (stepping its particles and building their camera-facing quads) should cost in
 // proportion to its live particles. BM_ParticleFrame runs systems of 1,000 and 10,000 live particles in one run and
-// reports "ratio" (large / small) and the microseconds of one frame of each.
+// reports "ratio" (large / small; near 10 when the cost follows the live count) and the microseconds of one frame of
+// each. It has no target: the figure is for reference.
 #include "render/DrawBatch.h"
 #include "render/ParticleSystem.h"
 #include "scene/Player.h"

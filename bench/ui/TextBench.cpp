@@ -3,6 +3,7 @@
 // labels and reports "ratio" (one changed / all changed); the target is at most 0.1.
 #include "scene/Player.h"
 #include "scene/SceneObject.h"
+#include "support/Targets.h"
 #include "ui/Canvas.h"
 #include "ui/CanvasUpdateRegistry.h"
 #include "ui/Text.h"
@@ -63,7 +64,7 @@ void BM_TextRebuild(benchmark::State& state)
     }
     state.counters["one_ms"] = one * 1000 / static_cast<double>(round);
     state.counters["all_ms"] = all * 1000 / static_cast<double>(round);
-    state.counters["ratio"] = one / all;
+    Targets::Report(state, "ratio", one / all, 0.1);
 }
 BENCHMARK(BM_TextRebuild)->Unit(benchmark::kMillisecond)->Iterations(20);
 } // namespace
