@@ -5,6 +5,7 @@
 #include "content/Resources.h"
 #include "render/DrawBatch.h"
 #include "render/ParticleSystem.h"
+#include "render/RenderTypes.h"
 #include "scene/Player.h"
 #include "scene/SceneObject.h"
 
@@ -39,6 +40,7 @@ double FrameSeconds(Engine::ParticleSystem& particles, Engine::DrawBatch& batch)
 
 void BM_ParticleFrame(benchmark::State& state)
 {
+    Engine::RegisterRenderTypes();
     Engine::Player player;
     // The particles' material names its shader among the program's built-in resources.
     Engine::Resources::SetBuiltinFolder(VELK_BUILTIN_RESOURCES);
