@@ -1,9 +1,9 @@
 // The asset store's two costs that must not grow with the package:
-// - a cached load: compare the two runs of BM_CachedLoad (100 and 100,000 manifest entries); they should cost the
-//   same, within 1.5 times;
-// - the first-run copy: BM_FirstRunCopy against BM_PlainCopy of the same files should stay within 1.5 times, and
-//   BM_SecondStart reports copied = 0. BM_NativeCopy is the native library's transforming copy of the same files
-//   alone, the floor under the first-run copy.
+// - a cached load: BM_CachedLoad loads with 100 and with 100,000 manifest entries in one run and reports "ratio"
+//   (large / small, at most 1.5);
+// - the first-run copy: BM_FirstRunCopy makes it and a plain copy of the same files in turn and reports "ratio"
+//   (first run / plain, at most 1.5), and BM_SecondStart reports "copied" (target 0). BM_NativeCopy is the native
+//   library's transforming copy of the same files alone, the floor under the first-run copy.
 #include "client/assets/Assets.h"
 #include "client/assets/AssetsManifest.h"
 #include "client/script_host/LuaNative.h"
@@ -12,12 +12,14 @@
 #include "packer/Packer.h"
 #include "scene/Application.h"
 #include "scene/Player.h"
+#include "support/Targets.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <optional>
+#include <stdexcept>
 #include <thread>
 #include <unistd.h>
 
@@ -67,20 +69,39 @@ void WriteLargeManifest(const fs::path& package, long entries)
     std::ofstream(staticAssets / "TkPkgAssets.dat") << "VelkAssetIndex.awb,h,0\nb0.awb,h,0\n";
 }
 
-void BM_CachedLoad(benchmark::State& state)
+/// Seconds of one cached load with `entries` manifest entries.
+double CachedLoadSeconds(long entries)
 {
-    const fs::path root = Folder("cached" + std::to_string(state.range(0)));
-    WriteLargeManifest(root / "package", state.range(0));
+    const fs::path root = Folder("cached" + std::to_string(entries));
+    WriteLargeManifest(root / "package", entries);
     Engine::Player player;
     UsePackage(root / "package", root / "data");
     Start(player);
     auto held = Assets::LoadAsset<Engine::TextAsset>("Text/t0");
     if (!held)
-        state.SkipWithError("the asset did not load");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Assets::LoadAsset<Engine::TextAsset>("Text/t0"));
+        throw std::runtime_error("the asset did not load");
+    constexpr int kLoads = 10'000;
+    return Targets::Fastest(20,
+                            [&]
+                            {
+                                for (int i = 0; i < kLoads; ++i)
+                                    benchmark::DoNotOptimize(Assets::LoadAsset<Engine::TextAsset>("Text/t0"));
+                            }) /
+           kLoads;
 }
-BENCHMARK(BM_CachedLoad)->Arg(100)->Arg(100'000);
+
+void BM_CachedLoad(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        const double small = CachedLoadSeconds(100);
+        const double large = CachedLoadSeconds(100'000);
+        state.counters["small_ns"] = small * 1e9;
+        state.counters["large_ns"] = large * 1e9;
+        Targets::Report(state, "ratio", large / small, 1.5);
+    }
+}
+BENCHMARK(BM_CachedLoad)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A package of 40 stored files of 256 KiB each.
 fs::path PackedFiles()
@@ -103,37 +124,42 @@ fs::path PackedFiles()
     return package;
 }
 
+/// Seconds the first-run copy of the package into a fresh data folder takes; the store is set up before the clock
+/// starts.
+double FirstRunCopySeconds(const fs::path& package)
+{
+    const fs::path data = Folder("first-data");
+    Engine::Player player;
+    UsePackage(package, data);
+    Assets::inited();
+    player.Step();
+    return Targets::Seconds([&] { Start(player); });
+}
+
+double PlainCopySeconds(const fs::path& package)
+{
+    const fs::path data = Folder("plain-data");
+    return Targets::Seconds(
+        [&] { fs::copy(package / "streaming" / "StaticAssets", data / "assets", fs::copy_options::recursive); });
+}
+
 void BM_FirstRunCopy(benchmark::State& state)
 {
     const fs::path package = PackedFiles();
-    std::optional<Engine::Player> player;
     for (auto _ : state)
     {
-        state.PauseTiming();
-        player.reset();
-        const fs::path data = Folder("first-data");
-        player.emplace();
-        UsePackage(package, data);
-        Assets::inited(); // sets the store up, outside the copy's time
-        player->Step();
-        state.ResumeTiming();
-        Start(*player);
+        double first = 1e300, plain = 1e300;
+        for (int round = 0; round < 8; ++round)
+        {
+            first = std::min(first, FirstRunCopySeconds(package));
+            plain = std::min(plain, PlainCopySeconds(package));
+        }
+        state.counters["first_run_ms"] = first * 1e3;
+        state.counters["plain_ms"] = plain * 1e3;
+        Targets::Report(state, "ratio", first / plain, 1.5);
     }
 }
-BENCHMARK(BM_FirstRunCopy)->Unit(benchmark::kMillisecond);
-
-void BM_PlainCopy(benchmark::State& state)
-{
-    const fs::path package = PackedFiles();
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        const fs::path data = Folder("plain-data");
-        state.ResumeTiming();
-        fs::copy(package / "streaming" / "StaticAssets", data / "assets", fs::copy_options::recursive);
-    }
-}
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstRunCopy)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_SecondStart(benchmark::State& state)
 {
@@ -156,7 +182,7 @@ void BM_SecondStart(benchmark::State& state)
                 fs::last_write_time(entry.path()) > before)
                 ++copied;
     }
-    state.counters["copied"] = static_cast<double>(copied);
+    Targets::Report(state, "copied", static_cast<double>(copied), 0);
 }
 BENCHMARK(BM_SecondStart)->Unit(benchmark::kMillisecond);
 

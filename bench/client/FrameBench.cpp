@@ -1,11 +1,12 @@
 // A frame should cost about the same whether few or many things wait in it: only due timers and components with a
-// per-frame step are visited. Compare the two runs of BM_FrameWithWaitingWork (10 and 10,000 waiting timers and
-// idle objects); the target is a ratio of at most 2.
+// per-frame step are visited. BM_FrameWithWaitingWork measures frames with 10 and with 10,000 waiting timers and
+// idle objects in one run and reports "ratio" (many / few); the target is at most 2.
 #include "client/ClientTypes.h"
 #include "client/core/Scheduler.h"
 #include "scene/Application.h"
 #include "scene/Player.h"
 #include "scene/SceneObject.h"
+#include "support/Targets.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -47,15 +48,14 @@ private:
     std::filesystem::path m_Path;
 };
 
-// Each frame also does what a typical frame does: a few per-frame tasks and a timer that falls due.
-void BM_FrameWithWaitingWork(benchmark::State& state)
+// Seconds of one frame while `count` timers and idle objects wait; each frame also does what a typical frame does:
+// a few per-frame tasks and a timer that falls due.
+double FrameSeconds(std::size_t count)
 {
     ScratchFolder folder;
-    Velk::RegisterClientTypes();
     Engine::Player player;
     Engine::Application::SetPaths(folder.Path(), folder.Path(), folder.Path() + "/streaming", folder.Path() + "/cache");
     long runs = 0;
-    const auto count = static_cast<std::size_t>(state.range(0));
     std::vector<Scheduler::Action> waiting;
     for (std::size_t i = 0; i < count; ++i)
         waiting.emplace_back([&runs] { ++runs; });
@@ -68,9 +68,28 @@ void BM_FrameWithWaitingWork(benchmark::State& state)
     Scheduler::Interval([&runs] { ++runs; }, 1.0f / 30);
     player.Step();
 
-    for (auto _ : state)
-        player.Step(1.0 / 60.0);
+    constexpr int kFrames = 200;
+    const double batch = Targets::Fastest(15,
+                                          [&]
+                                          {
+                                              for (int i = 0; i < kFrames; ++i)
+                                                  player.Step(1.0 / 60.0);
+                                          });
     benchmark::DoNotOptimize(runs);
+    return batch / kFrames;
 }
-BENCHMARK(BM_FrameWithWaitingWork)->Arg(10)->Arg(10'000);
+
+void BM_FrameWithWaitingWork(benchmark::State& state)
+{
+    Velk::RegisterClientTypes();
+    for (auto _ : state)
+    {
+        const double few = FrameSeconds(10);
+        const double many = FrameSeconds(10'000);
+        state.counters["few_us"] = few * 1e6;
+        state.counters["many_us"] = many * 1e6;
+        Targets::Report(state, "ratio", many / few, 2);
+    }
+}
+BENCHMARK(BM_FrameWithWaitingWork)->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace

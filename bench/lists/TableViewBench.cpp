@@ -1,14 +1,15 @@
 // The table view's costs against its item count, each a ratio measured in one run:
 // BM_TableScrollFrame scrolls a table of 100 and one of 100,000 items by a line a frame and reports "ratio"
-// (large / small frame time); BM_TableScrollAllocations counts the allocations of frames that scroll within the
-// bound lines ("allocations", a frame); BM_TableRebuild adds 10,000 and 100,000 items and rebuilds, and reports
-// "ratio" (large / small).
+// (large / small frame time, at most 1.2); BM_TableScrollAllocations counts the allocations of frames that scroll
+// within the bound lines ("allocations", a frame, target 0); BM_TableRebuild adds 10,000 and 100,000 items and
+// rebuilds, and reports "ratio" (large / small, at most 15).
 #include "client/ui/lists/ListTypes.h"
 #include "client/ui/lists/UITableView.h"
 #include "scene/Player.h"
 #include "scene/RectTransform.h"
 #include "scene/SceneObject.h"
 #include "support/AllocationCount.h"
+#include "support/Targets.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/UiTypes.h"
@@ -93,7 +94,7 @@ void BM_TableScrollFrame(benchmark::State& state)
         smallTime += ScrollFrames(bench.player, small, 50);
         largeTime += ScrollFrames(bench.player, large, 50);
     }
-    state.counters["ratio"] = largeTime / smallTime;
+    Targets::Report(state, "ratio", largeTime / smallTime, 1.2);
     state.counters["small_us"] = smallTime / static_cast<double>(state.iterations()) * 1e6;
     state.counters["large_us"] = largeTime / static_cast<double>(state.iterations()) * 1e6;
 }
@@ -120,7 +121,7 @@ void BM_TableScrollAllocations(benchmark::State& state)
             ++frames;
         }
     }
-    state.counters["allocations"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    Targets::Report(state, "allocations", static_cast<double>(allocations) / static_cast<double>(frames), 0);
 }
 BENCHMARK(BM_TableScrollAllocations);
 
@@ -155,7 +156,7 @@ void BM_TableRebuild(benchmark::State& state)
         smallTime += FillAndRebuild(bench, 10000);
         largeTime += FillAndRebuild(bench, 100000);
     }
-    state.counters["ratio"] = largeTime / smallTime;
+    Targets::Report(state, "ratio", largeTime / smallTime, 15);
 }
 BENCHMARK(BM_TableRebuild)->Unit(benchmark::kMillisecond);
 

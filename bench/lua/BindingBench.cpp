@@ -1,11 +1,12 @@
 // What a script pays for the binding layer, in units of one `abs(i)` call in a Lua loop measured in the same
-// run (loop overhead taken out of both): a bound method (own and inherited), a property read, a static call
-// with three overloads, and a script callback raised from C++.
+// run (loop overhead taken out of both): a bound method (own and inherited, at most 3.5), a property read (2.5), a
+// static call with three overloads (3), and a script callback raised from C++ (2.5).
 #include "base/Callback.h"
 #include "base/Object.h"
 #include "base/Services.h"
 #include "lua/Class.h"
 #include "lua/State.h"
+#include "support/Targets.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -116,17 +117,19 @@ void BindingCosts(benchmark::State& bench)
     const ScriptLoop unit(state, "abs(i)");
     for (auto _ : bench)
     {
-        auto script = [&](const char* name, const std::string& body)
+        auto script = [&](const char* name, const std::string& body, double target)
         {
             const ScriptLoop loop(state, body);
-            bench.counters[name] = Ratio(
-                empty, unit, [&] { return loop.Run(); }, true);
+            Targets::Report(bench, name,
+                            Ratio(
+                                empty, unit, [&] { return loop.Run(); }, true),
+                            target);
         };
-        script("own_method", "object:Own()");
-        script("inherited_method", "object:Inherited()");
-        script("property_read", "local v = object.value");
-        script("static_3_overloads", "Overloads.Pick(1.5)");
-        bench.counters["callback_from_cpp"] = Ratio(
+        script("own_method", "object:Own()", 3.5);
+        script("inherited_method", "object:Inherited()", 3.5);
+        script("property_read", "local v = object.value", 2.5);
+        script("static_3_overloads", "Overloads.Pick(1.5)", 3);
+        const double raised = Ratio(
             empty, unit,
             [&]
             {
@@ -138,6 +141,7 @@ void BindingCosts(benchmark::State& bench)
                     });
             },
             false);
+        Targets::Report(bench, "callback_from_cpp", raised, 2.5);
         bench.counters["abs_ns"] = (unit.Run() - empty.Run()) / kLoop * 1e9;
     }
 }

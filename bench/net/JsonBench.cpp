@@ -1,8 +1,11 @@
 // Reading the server list is the JSON reader's heaviest job: a list of about 1 MB of server records. It should
-// take at most two thirds of nlohmann-json's time for the same text; compare BM_ReadServerList/velk with
-// BM_ReadServerList/nlohmann. Writing is measured beside it for reference.
+// take at most two thirds of nlohmann-json's time for the same text. BM_ReadServerList reads it with both in
+// turn in one run and reports "ratio" (ours / nlohmann's, the fastest of each). Writing is measured beside it for
+// reference.
 #include "client/net/JSON.h"
+#include "support/Targets.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -36,21 +39,23 @@ const std::string& Text()
     return text;
 }
 
-void BM_ReadServerList_velk(benchmark::State& state)
+void BM_ReadServerList(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(Velk::JSON::Parse(Text()));
-    state.SetBytesProcessed(static_cast<long>(state.iterations() * Text().size()));
+    {
+        double ours = 1e300, theirs = 1e300;
+        for (int round = 0; round < 12; ++round)
+        {
+            ours = std::min(ours, Targets::Seconds([] { benchmark::DoNotOptimize(Velk::JSON::Parse(Text())); }));
+            theirs =
+                std::min(theirs, Targets::Seconds([] { benchmark::DoNotOptimize(nlohmann::json::parse(Text())); }));
+        }
+        state.counters["velk_ms"] = ours * 1e3;
+        state.counters["nlohmann_ms"] = theirs * 1e3;
+        Targets::Report(state, "ratio", ours / theirs, 2.0 / 3.0);
+    }
 }
-BENCHMARK(BM_ReadServerList_velk)->Name("BM_ReadServerList/velk")->Unit(benchmark::kMillisecond);
-
-void BM_ReadServerList_nlohmann(benchmark::State& state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(nlohmann::json::parse(Text()));
-    state.SetBytesProcessed(static_cast<long>(state.iterations() * Text().size()));
-}
-BENCHMARK(BM_ReadServerList_nlohmann)->Name("BM_ReadServerList/nlohmann")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadServerList)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_WriteServerList_velk(benchmark::State& state)
 {

@@ -1,8 +1,11 @@
 // Varints are most of the wire format's work. Reading and writing them should take at most 1.25 times as long
-// as the reference library's coded streams; compare each BM_.../velk with its BM_.../protobuf.
+// as the reference library's coded streams. BM_Varints reads and writes the same values with both in turn in one
+// run and reports "read_ratio" and "write_ratio" (ours / the library's, the fastest of each).
 #include "client/net/ProtoReader.h"
 #include "client/net/ProtoWriter.h"
+#include "support/Targets.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <google/protobuf/io/coded_stream.h>
@@ -57,73 +60,86 @@ std::span<const std::uint8_t> Bytes()
     return {reinterpret_cast<const std::uint8_t*>(Encoded().data()), Encoded().size()};
 }
 
-void BM_ReadVarints_velk(benchmark::State& state)
+void ReadOurs()
 {
-    for (auto _ : state)
+    Velk::ProtoReader reader(Bytes());
+    std::uint64_t sum = 0;
+    for (int i = 0; i < kCount; ++i)
     {
-        Velk::ProtoReader reader(Bytes());
-        std::uint64_t sum = 0;
-        for (int i = 0; i < kCount; ++i)
-        {
-            sum += reader.ReadUInt64();
-            sum += reader.ReadUInt32();
-        }
-        benchmark::DoNotOptimize(sum);
+        sum += reader.ReadUInt64();
+        sum += reader.ReadUInt32();
     }
+    benchmark::DoNotOptimize(sum);
 }
-BENCHMARK(BM_ReadVarints_velk)->Name("BM_ReadVarints/velk");
 
-void BM_ReadVarints_protobuf(benchmark::State& state)
+void ReadTheirs()
 {
-    for (auto _ : state)
+    google::protobuf::io::CodedInputStream coded(Bytes().data(), static_cast<int>(Bytes().size()));
+    std::uint64_t sum = 0;
+    for (int i = 0; i < kCount; ++i)
     {
-        google::protobuf::io::CodedInputStream coded(Bytes().data(), static_cast<int>(Bytes().size()));
-        std::uint64_t sum = 0;
-        for (int i = 0; i < kCount; ++i)
-        {
-            std::uint64_t wide = 0;
-            std::uint32_t narrow = 0;
-            coded.ReadVarint64(&wide);
-            coded.ReadVarint32(&narrow);
-            sum += wide + narrow;
-        }
-        benchmark::DoNotOptimize(sum);
+        std::uint64_t wide = 0;
+        std::uint32_t narrow = 0;
+        coded.ReadVarint64(&wide);
+        coded.ReadVarint32(&narrow);
+        sum += wide + narrow;
     }
+    benchmark::DoNotOptimize(sum);
 }
-BENCHMARK(BM_ReadVarints_protobuf)->Name("BM_ReadVarints/protobuf");
 
-void BM_WriteVarints_velk(benchmark::State& state)
+void WriteOurs()
 {
-    for (auto _ : state)
+    Velk::ProtoWriter writer;
+    for (std::uint64_t value : Values())
     {
-        Velk::ProtoWriter writer;
+        writer.WriteUInt64(value);
+        writer.WriteUInt32(static_cast<std::uint32_t>(value));
+    }
+    benchmark::DoNotOptimize(writer.position());
+}
+
+void WriteTheirs()
+{
+    std::string out;
+    {
+        google::protobuf::io::StringOutputStream stream(&out);
+        google::protobuf::io::CodedOutputStream coded(&stream);
         for (std::uint64_t value : Values())
         {
-            writer.WriteUInt64(value);
-            writer.WriteUInt32(static_cast<std::uint32_t>(value));
+            coded.WriteVarint64(value);
+            coded.WriteVarint32(static_cast<std::uint32_t>(value));
         }
-        benchmark::DoNotOptimize(writer.position());
     }
+    benchmark::DoNotOptimize(out.data());
 }
-BENCHMARK(BM_WriteVarints_velk)->Name("BM_WriteVarints/velk");
 
-void BM_WriteVarints_protobuf(benchmark::State& state)
+/// Seconds 100 calls of `work` take.
+double HundredCalls(void (*work)())
+{
+    return Targets::Seconds(
+        [work]
+        {
+            for (int i = 0; i < 100; ++i)
+                work();
+        });
+}
+
+void BM_Varints(benchmark::State& state)
 {
     for (auto _ : state)
     {
-        std::string out;
+        double readOurs = 1e300, readTheirs = 1e300, writeOurs = 1e300, writeTheirs = 1e300;
+        for (int round = 0; round < 30; ++round)
         {
-            google::protobuf::io::StringOutputStream stream(&out);
-            google::protobuf::io::CodedOutputStream coded(&stream);
-            for (std::uint64_t value : Values())
-            {
-                coded.WriteVarint64(value);
-                coded.WriteVarint32(static_cast<std::uint32_t>(value));
-            }
+            readOurs = std::min(readOurs, HundredCalls(&ReadOurs));
+            readTheirs = std::min(readTheirs, HundredCalls(&ReadTheirs));
+            writeOurs = std::min(writeOurs, HundredCalls(&WriteOurs));
+            writeTheirs = std::min(writeTheirs, HundredCalls(&WriteTheirs));
         }
-        benchmark::DoNotOptimize(out.data());
+        Targets::Report(state, "read_ratio", readOurs / readTheirs, 1.25);
+        Targets::Report(state, "write_ratio", writeOurs / writeTheirs, 1.25);
     }
 }
-BENCHMARK(BM_WriteVarints_protobuf)->Name("BM_WriteVarints/protobuf");
+BENCHMARK(BM_Varints)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

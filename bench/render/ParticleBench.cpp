@@ -1,8 +1,11 @@
 // A particle system's frame (stepping its particles and building their camera-facing quads) should cost in
 // proportion to its live particles. BM_ParticleFrame runs systems of 1,000 and 10,000 live particles in one run and
-// reports "ratio" (large / small) and the microseconds of one frame of each.
+// reports "ratio" (large / small; near 10 when the cost follows the live count) and the microseconds of one frame of
+// each. It has no target: the figure is for reference.
+#include "content/Resources.h"
 #include "render/DrawBatch.h"
 #include "render/ParticleSystem.h"
+#include "render/RenderTypes.h"
 #include "scene/Player.h"
 #include "scene/SceneObject.h"
 
@@ -37,7 +40,10 @@ double FrameSeconds(Engine::ParticleSystem& particles, Engine::DrawBatch& batch)
 
 void BM_ParticleFrame(benchmark::State& state)
 {
+    Engine::RegisterRenderTypes();
     Engine::Player player;
+    // The particles' material names its shader among the program's built-in resources.
+    Engine::Resources::SetBuiltinFolder(VELK_BUILTIN_RESOURCES);
     Engine::DrawBatch batch;
     auto& small = MakeSystem("Small", 1000);
     auto& large = MakeSystem("Large", 10000);

@@ -4,6 +4,7 @@
 // reports the cost of one playing tween a frame.
 #include "scene/Player.h"
 #include "scene/SceneObject.h"
+#include "support/Targets.h"
 #include "tween/Tweens.h"
 
 #include <benchmark/benchmark.h>
@@ -64,7 +65,7 @@ void BM_TweenFrame(benchmark::State& state)
     state.counters["playing_ms"] = playing * 1000 / static_cast<double>(rounds);
     state.counters["idle_ms"] = idle * 1000 / static_cast<double>(rounds);
     state.counters["ns_per_tween"] = playing * 1e9 / static_cast<double>(rounds) / kCount;
-    state.counters["ratio"] = idle / playing;
+    Targets::Report(state, "ratio", idle / playing, 0.05);
 }
 BENCHMARK(BM_TweenFrame)->Unit(benchmark::kMillisecond)->Iterations(50);
 } // namespace

@@ -13,6 +13,7 @@
 #include "render/Texture.h"
 #include "scene/Player.h"
 #include "scene/SceneObject.h"
+#include "support/Targets.h"
 #include "ui/Canvas.h"
 #include "ui/CanvasUpdateRegistry.h"
 #include "ui/HorizontalLayoutGroup.h"
@@ -118,10 +119,10 @@ void BM_UiCosts(benchmark::State& bench)
         double idle = 1e9;
         for (int round = 0; round < kRounds; ++round)
             idle = std::min(idle, Seconds([&] { rows.player.Step(); }));
-        bench.counters["idle_layout_rebuilds"] =
-            static_cast<double>(CanvasUpdateRegistry::layoutRebuildCount() - layouts);
-        bench.counters["idle_graphic_rebuilds"] =
-            static_cast<double>(CanvasUpdateRegistry::graphicRebuildCount() - graphics);
+        Targets::Report(bench, "idle_layout_rebuilds",
+                        static_cast<double>(CanvasUpdateRegistry::layoutRebuildCount() - layouts), 0);
+        Targets::Report(bench, "idle_graphic_rebuilds",
+                        static_cast<double>(CanvasUpdateRegistry::graphicRebuildCount() - graphics), 0);
         bench.counters["idle_frame_ms"] = idle * 1e3;
 
         double oneUpdate = 1e9, allUpdate = 1e9, oneFrame = 1e9, allFrame = 1e9;
@@ -145,7 +146,7 @@ void BM_UiCosts(benchmark::State& bench)
                                                   rows.player.Step();
                                               }));
         }
-        bench.counters["one_vs_all_update"] = oneUpdate / allUpdate;
+        Targets::Report(bench, "one_vs_all_update", oneUpdate / allUpdate, 0.1);
         bench.counters["one_vs_all_frame"] = oneFrame / allFrame;
         bench.counters["one_update_ms"] = oneUpdate * 1e3;
         bench.counters["all_update_ms"] = allUpdate * 1e3;
@@ -163,7 +164,7 @@ void BM_NeighbouringImagesOfOneTexture(benchmark::State& bench)
             .SetSprite(sprite);
     for (auto _ : bench)
         screen.player.Step();
-    bench.counters["draw_calls_500"] = screen.renderer.drawCalls();
+    Targets::Report(bench, "draw_calls_500", static_cast<double>(screen.renderer.drawCalls()), 1);
 }
 BENCHMARK(BM_NeighbouringImagesOfOneTexture)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,8 @@
 // Idle widgets must cost no memory traffic: a frame over a screen of buttons, listeners, rings, previews, bars,
-// icons, number images, atlas images and text widgets that nobody touches allocates nothing of its own. Compare the
-// "allocations" counter of the runs with 0 and with 500 idle widgets of each kind; the target is the same count
-// (whatever the frame loop itself allocates).
+// icons, number images, atlas images and text widgets that nobody touches allocates nothing of its own.
+// BM_IdleWidgetsFrame counts a frame's allocations with no widgets and with 500 idle widgets of each kind in one
+// run and reports "widget_allocations", the difference a frame (target 0: whatever the frame loop itself allocates
+// is the same in both).
 #include "client/ClientTypes.h"
 #include "client/ui/widgets/CircleImage.h"
 #include "client/ui/widgets/LinkButton.h"
@@ -22,6 +23,7 @@
 #include "scene/Player.h"
 #include "scene/SceneObject.h"
 #include "support/AllocationCount.h"
+#include "support/Targets.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/InputField.h"
@@ -82,30 +84,37 @@ void BuildScreen(Engine::SceneObject& canvas, long count)
     }
 }
 
-void BM_IdleWidgetsFrame(benchmark::State& state)
+/// Allocations a frame makes over a screen of `count` idle widgets of each kind.
+double FrameAllocations(long count)
 {
     const std::string folder = (std::filesystem::temp_directory_path() / "velk-widget-bench").string();
-    Velk::RegisterClientTypes();
     Engine::Player player;
     Engine::Application::SetPaths(folder, folder, folder + "/streaming", folder + "/cache");
     auto& canvas = Engine::SceneObject::Create("Canvas");
     canvas.UseRectTransform();
     canvas.AddComponent<Engine::Canvas>();
-    BuildScreen(canvas, state.range(0));
+    BuildScreen(canvas, count);
     // The first frames wake, start and lay everything out.
     for (int i = 0; i < 3; ++i)
         player.Step(1.0 / 60.0);
 
-    long allocations = 0;
-    long frames = 0;
+    constexpr int kFrames = 20;
+    const long long before = Allocations::Count();
+    for (int i = 0; i < kFrames; ++i)
+        player.Step(1.0 / 60.0);
+    return static_cast<double>(Allocations::Count() - before) / kFrames;
+}
+
+void BM_IdleWidgetsFrame(benchmark::State& state)
+{
+    Velk::RegisterClientTypes();
     for (auto _ : state)
     {
-        const long long before = Allocations::Count();
-        player.Step(1.0 / 60.0);
-        allocations += Allocations::Count() - before;
-        ++frames;
+        const double none = FrameAllocations(0);
+        const double many = FrameAllocations(500);
+        state.counters["frame_loop_allocations"] = none;
+        Targets::Report(state, "widget_allocations", many - none, 0);
     }
-    state.counters["allocations"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
-BENCHMARK(BM_IdleWidgetsFrame)->Arg(0)->Arg(500);
+BENCHMARK(BM_IdleWidgetsFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace
