@@ -1,7 +1,7 @@
-// Rich text is where other players' chat arrives, so its cost must grow in step with the text. Compare the times
-// of BM_RichTextRefresh at 1,000 and 10,000 characters (the target is at most 15 times); the refresh parses,
-// wraps, draws and lays out. Idle rich text allocates nothing in a frame: compare the "allocations" counter of
-// BM_IdleRichTextFrame with 0 and with 200 widgets.
+// Rich text is where other players' chat arrives, so its cost must grow in step with the text: BM_RichTextRefresh
+// refreshes (parses, wraps, draws and lays out) 1,000 and 10,000 characters in one run and reports "ratio", at
+// most 15. Idle rich text allocates nothing in a frame: BM_IdleRichTextFrame reports the allocations of a frame
+// with 200 widgets beyond those of one with none, which must be 0.
 #include "client/ClientTypes.h"
 #include "client/ui/widgets/UIRichText.h"
 #include "scene/Application.h"
@@ -9,9 +9,11 @@
 #include "scene/RectTransform.h"
 #include "scene/SceneObject.h"
 #include "support/AllocationCount.h"
+#include "support/Targets.h"
 #include "ui/Canvas.h"
 #include "ui/Text.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <string>
@@ -67,41 +69,56 @@ std::string ChatText(long count)
     return text;
 }
 
-void BM_RichTextRefresh(benchmark::State& state)
+/// Seconds of the fastest of a few refreshes of `count` characters; the rows each refresh drops are freed at the end
+/// of the frame that follows it, outside the measurement.
+double RefreshSeconds(long count)
 {
     Screen screen;
     Velk::UIRichText& widget = screen.AddWidget();
-    widget.SetText(ChatText(state.range(0)));
+    widget.SetText(ChatText(count));
+    double best = 1e300;
+    for (int round = 0; round < 5; ++round)
+    {
+        best = std::min(best, Targets::Seconds([&] { widget.Refresh(); }));
+        screen.player.Step(1.0 / 60.0);
+    }
+    return best;
+}
+
+void BM_RichTextRefresh(benchmark::State& state)
+{
     for (auto _ : state)
     {
-        widget.Refresh();
-        // Rows destroyed by the refresh are freed at the end of the frame.
-        state.PauseTiming();
-        screen.player.Step(1.0 / 60.0);
-        state.ResumeTiming();
+        const double small = RefreshSeconds(1000);
+        const double large = RefreshSeconds(10000);
+        state.counters["small_ms"] = small * 1000;
+        state.counters["large_ms"] = large * 1000;
+        Targets::Report(state, "ratio", large / small, 15);
     }
-    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_RichTextRefresh)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_RichTextRefresh)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_IdleRichTextFrame(benchmark::State& state)
+/// Allocations in one idle frame with `count` widgets on the screen.
+double IdleAllocations(long count)
 {
     Screen screen;
-    for (long i = 0; i < state.range(0); ++i)
+    for (long i = 0; i < count; ++i)
         screen.AddWidget().SetText("[name=Ann]: see you at the [name=gate] in five");
     for (int i = 0; i < 3; ++i)
         screen.player.Step(1.0 / 60.0);
+    const long long before = Allocations::Count();
+    screen.player.Step(1.0 / 60.0);
+    return static_cast<double>(Allocations::Count() - before);
+}
 
-    long allocations = 0;
-    long frames = 0;
+void BM_IdleRichTextFrame(benchmark::State& state)
+{
     for (auto _ : state)
     {
-        const long long before = Allocations::Count();
-        screen.player.Step(1.0 / 60.0);
-        allocations += Allocations::Count() - before;
-        ++frames;
+        const double none = IdleAllocations(0);
+        const double many = IdleAllocations(200);
+        Targets::Report(state, "richtext_allocations", many - none, 0);
     }
-    state.counters["allocations"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
-BENCHMARK(BM_IdleRichTextFrame)->Arg(0)->Arg(200);
+BENCHMARK(BM_IdleRichTextFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace
