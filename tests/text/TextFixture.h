@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/Services.h"
+#include "base/Utf8Text.h"
 #include "render/Font.h"
 #include "render/TextGenerator.h"
-#include "base/Utf8Text.h"
 #include "support/LogWatch.h"
 
 #include <gtest/gtest.h>

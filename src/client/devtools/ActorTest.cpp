@@ -53,14 +53,14 @@ void ActorTest::CreateAsync()
     EnsureCamera();
     for (const std::string& name : actors)
         Assets::LoadAssetAsync(CharacterPath(name), typeid(Engine::Template),
-                                     [](const Engine::Ref<Engine::Asset>& asset)
-                                     {
-                                         const auto stored = std::dynamic_pointer_cast<Engine::Template>(asset);
-                                         if (!stored)
-                                             return;
-                                         if (Engine::SceneObject* made = Assets::InstantiateTemplate(stored))
-                                             tester().mGoList.emplace_back(made);
-                                     });
+                               [](const Engine::Ref<Engine::Asset>& asset)
+                               {
+                                   const auto stored = std::dynamic_pointer_cast<Engine::Template>(asset);
+                                   if (!stored)
+                                       return;
+                                   if (Engine::SceneObject* made = Assets::InstantiateTemplate(stored))
+                                       tester().mGoList.emplace_back(made);
+                               });
 }
 
 void ActorTest::Destroy()

@@ -1,7 +1,7 @@
+#include "base/Utf8Text.h"
 #include "exports/UiBindings.h"
 #include "lua/Class.h"
 #include "render/Font.h"
-#include "base/Utf8Text.h"
 #include "ui/Text.h"
 
 namespace Engine::Exports

@@ -3,9 +3,9 @@
 #include "base/Failure.h"
 #include "base/Log.h"
 #include "base/Services.h"
+#include "base/Utf8Text.h"
 #include "render/FontFace.h"
 #include "render/FontFallback.h"
-#include "base/Utf8Text.h"
 
 #include <cmath>
 #include <fstream>

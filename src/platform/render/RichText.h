@@ -1,7 +1,7 @@
 #pragma once
 
-#include "render/TextGenerationSettings.h"
 #include "base/Utf8Text.h"
+#include "render/TextGenerationSettings.h"
 
 #include <glm/vec4.hpp>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "render/TextGenerator.h"
 
-#include "render/FontFace.h"
 #include "base/Utf8Text.h"
+#include "render/FontFace.h"
 
 #include <algorithm>
 #include <cmath>

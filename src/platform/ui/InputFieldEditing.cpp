@@ -1,5 +1,5 @@
-#include "device/Clipboard.h"
 #include "base/Utf8Text.h"
+#include "device/Clipboard.h"
 #include "scene/Time.h"
 #include "ui/InputField.h"
 #include "ui/Text.h"

@@ -1,7 +1,7 @@
 #include "client/ui/lists/UITabButton.h"
 
-#include "client/ui/widgets/ClickSound.h"
 #include "client/ui/lists/UIRadioGroup.h"
+#include "client/ui/widgets/ClickSound.h"
 #include "client/ui/widgets/UIState.h"
 #include "scene/Fields.h"
 #include "scene/SceneObject.h"

@@ -1,5 +1,5 @@
-#include "client/ui/views/IControl.h"
 #include "client/ui/lists/UITableView.h"
+#include "client/ui/views/IControl.h"
 #include "client/ui/views/UIView.h"
 #include "client/ui/views/UIViewStack.h"
 #include "client/ui/widgets/UIButton.h"
