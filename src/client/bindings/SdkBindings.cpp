@@ -1,9 +1,12 @@
 #include "base/Failure.h"
+#include "client/app/BuildSettings.h"
 #include "client/bindings/BindCustom.h"
 #include "client/script_host/VelkLua.h"
 #include "client/sdk/NotificationManager.h"
 #include "client/sdk/VelkSDK.h"
 #include "client/sdk/VelkSDKUtil.h"
+#include "exports/AttributionBindings.h"
+#include "exports/AttributionTracker.h"
 #include "lua/Class.h"
 #include "lua/LuaDelegation.h"
 #include "lua/Overload.h"
@@ -79,6 +82,13 @@ Engine::Lua::ScriptRef PurchaseNotify(const std::string& host, std::uint32_t acc
     return coroutine;
 }
 } // namespace
+
+void BindAttribution(Engine::Lua::State& state)
+{
+    // The SDK's Java class is a build setting; the tracker learns it here, before any script can call it.
+    Engine::AttributionTracker::SetJavaClass(BuildSettings::AttributionClass);
+    Engine::Exports::BindAttributionTracker(state);
+}
 
 void BindVelkSDK(Engine::Lua::State& state)
 {
