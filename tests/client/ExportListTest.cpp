@@ -6,6 +6,7 @@
 #include "lua/State.h"
 #include "lua/TopGuard.h"
 
+#include <gmock/gmock.h>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ const std::vector<Row> kRows = {
     {3, "CueSource", kComponent, false, {"Play", "Stop", "volume"}},
     {4, "Velk.External.VelkSDK", "", true, {"Login", "Purchase", "GetServerList", "onLoginSuccess"}},
     {5, "Velk.External.VelkSDK.Server", "", true, {"id", "regionId", "onlineStatus"}},
-    {6, "Velk.External.VelkSDKUtil", "", false, {"GetPackageName", "logCallback"}},
+    {6, "Velk.External.VelkSDKUtil", "", false, {"GetPackageName", "logCallback", "Call", "CallStatic"}},
     {7, "Velk.FileHelper", "", false, {"ReadBytes", "WriteString", "PathCopy", "PathMove"}},
     {8, "Velk.LanguageLocation", "", false, {"kr", "sea", "cn", "tw", "eu"}},
     {9, "Velk.Language", "", false, {"Afrikaans", "Zulu"}},
@@ -225,6 +226,21 @@ TEST_F(ExportList, EveryRowInOrderWithItsParentConstructorAndMembers)
         for (const char* member : row.members)
             EXPECT_TRUE(Answers(row.path, info, member)) << member;
     }
+}
+
+class ExportedJavaCalls : public Testing::ClientFixture
+{
+protected:
+    ExportedJavaCalls() { StartScripts(); }
+};
+
+// Without Java the activity calls do nothing, but their argument lists are still checked.
+TEST_F(ExportedJavaCalls, TakeTheirArgumentsAsAListOfPlainValues)
+{
+    EXPECT_EQ(ErrorOf("Velk.External.VelkSDKUtil.Call('show', {1, 2.5, 'text', true})"), "<no error>");
+    EXPECT_EQ(ErrorOf("Velk.External.VelkSDKUtil.CallStatic('show')"), "<no error>");
+    EXPECT_THAT(ErrorOf("Velk.External.VelkSDKUtil.Call('show', {1, function() end})"),
+                testing::HasSubstr("argument 2 is a function"));
 }
 
 } // namespace
