@@ -1,4 +1,5 @@
 #include "ClientFixture.h"
+#include "base/Log.h"
 
 #include <gmock/gmock.h>
 #include <string>
@@ -114,6 +115,8 @@ const std::vector<ParameterRow> kParameters = {
     {44, "Velk.Assets.LoadAssetAsync('UI/none.prefab', Engine.SceneObject, %s)"},
     {45, "Velk.AssetsFileAsync.PushLoad(false, 'none.awb', %s)"},
     {50, "ListInt():Exists(%s)"},
+    {33, "TweenExtension.TweenSet():Play(function() end, %s)"},
+    {33, "TweenExtension.TweenSet():Restart(%s, function() end)"},
 };
 
 class CallbackTypes : public Testing::ClientFixture
@@ -197,6 +200,29 @@ TEST_F(CallbackTypes, ActionsHandedToTheSchedulerRunAndCanBeRemovedWithTheSameFu
         "Velk.Scheduler.Timeout({'+=', kept})\nVelk.Scheduler.Timeout(dropped)\nVelk.Scheduler.Remove(dropped)");
     Frames(3);
     EXPECT_EQ(Eval("hits"), "1");
+}
+
+TEST_F(CallbackTypes, EventFieldsCallTheirFunctionsWithTheEventsArguments)
+{
+    Lua("logged = {}\n"
+        "Velk.External.VelkSDKUtil.logCallback = function(text, stack, kind)\n"
+        "  logged[#logged + 1] = text .. '|' .. stack .. '|' .. kind\n"
+        "end");
+    log.Expect("the disk is full");
+    Engine::Log::Error("the disk is full");
+    EXPECT_EQ(Eval("table.concat(logged, ';')"), "the disk is full||0");
+
+    // Added twice, the function runs twice an event; one removal takes one of them away.
+    Lua("calls = 0\ncounted = function() calls = calls + 1 end\n"
+        "Velk.External.VelkSDKUtil.logCallback = nil\n"
+        "Velk.External.VelkSDKUtil.logCallback = {'+=', counted}\n"
+        "Velk.External.VelkSDKUtil.logCallback = {'+=', counted}");
+    log.Expect("first");
+    Engine::Log::Error("first");
+    Lua("Velk.External.VelkSDKUtil.logCallback = {'-=', counted}");
+    log.Expect("second");
+    Engine::Log::Error("second");
+    EXPECT_EQ(Eval("calls"), "3");
 }
 
 } // namespace
