@@ -228,19 +228,32 @@ TEST_F(ExportList, EveryRowInOrderWithItsParentConstructorAndMembers)
     }
 }
 
-class ExportedJavaCalls : public Testing::ClientFixture
+class ExportedClasses : public Testing::ClientFixture
 {
 protected:
-    ExportedJavaCalls() { StartScripts(); }
+    ExportedClasses() { StartScripts(); }
 };
 
 // Without Java the activity calls do nothing, but their argument lists are still checked.
-TEST_F(ExportedJavaCalls, TakeTheirArgumentsAsAListOfPlainValues)
+TEST_F(ExportedClasses, JavaCallsTakeTheirArgumentsAsAListOfPlainValues)
 {
     EXPECT_EQ(ErrorOf("Velk.External.VelkSDKUtil.Call('show', {1, 2.5, 'text', true})"), "<no error>");
     EXPECT_EQ(ErrorOf("Velk.External.VelkSDKUtil.CallStatic('show')"), "<no error>");
     EXPECT_THAT(ErrorOf("Velk.External.VelkSDKUtil.Call('show', {1, function() end})"),
                 testing::HasSubstr("argument 2 is a function"));
+}
+
+TEST_F(ExportedClasses, AnswerScriptsAsTheirRowsSay)
+{
+    EXPECT_EQ(Eval("Velk.Tween.Ease.BounceOut"), "5");
+    EXPECT_EQ(Eval("Velk.Assets.ResourceLocation.PkgUpdate"), "2");
+    EXPECT_THAT(ErrorOf("Velk.UIContext()"), testing::HasSubstr("Can't new this object"));
+    EXPECT_THAT(ErrorOf("UIButton()"), testing::HasSubstr("Can't new this object"));
+    EXPECT_EQ(Eval("Velk.SceneObjectPool('pool') ~= nil"), "true");
+    EXPECT_EQ(Eval("String('abc')"), "abc");
+    EXPECT_EQ(Eval("AutoInput() ~= nil"), "true");
+    EXPECT_THAT(ErrorOf("local _ = Engine.SceneObject('list'):AddComponent(Velk.UITableView).onCellClick"),
+                testing::HasSubstr("onCellClick is write only"));
 }
 
 } // namespace
