@@ -1,6 +1,7 @@
 #include "ClientFixture.h"
 #include "base/Log.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <string>
 #include <vector>
@@ -146,8 +147,10 @@ TEST_F(CallbackTypes, EveryEventFieldTakesAFunctionInEachFormAndIsWriteOnly)
     {
         SCOPED_TRACE(std::string(row.target) + "." + row.field);
         const std::string field = std::string("target.") + row.field;
-        Lua(std::string("target = ") + row.target + "\nlocal f = function() end\n" + field + " = f\n" + field +
-            " = {'+=', f}\n" + field + " = {'-=', f}\n" + field + " = {'-=', function() end}\n" + field + " = nil");
+        // Set, add, remove, remove one that was never added, clear.
+        Lua(fmt::format("target = {1}\nlocal f = function() end\n{0} = f\n{0} = {{'+=', f}}\n{0} = {{'-=', f}}\n"
+                        "{0} = {{'-=', function() end}}\n{0} = nil",
+                        field, row.target));
         EXPECT_THAT(ErrorOf("local _ = " + field), HasSubstr(std::string(row.field) + " is write only"));
         EXPECT_THAT(ErrorOf(field + " = 5"), HasSubstr("expect valid Delegate"));
     }
@@ -162,14 +165,14 @@ TEST_F(CallbackTypes, FieldsOfDifferentTypesRefuseAFunctionAdaptedToAnother)
         const FieldRow& first = kFields[i];
         const FieldRow& second = kFields[i + 1];
         SCOPED_TRACE(std::string(first.field) + " then " + second.field);
-        Lua(std::string("shared = function() end\nfirst = ") + first.target + "\nsecond = " + second.target +
-            "\nfirst." + first.field + " = shared");
+        Lua(fmt::format("shared = function() end\nfirst = {}\nsecond = {}\nfirst.{} = shared", first.target,
+                        second.target, first.field));
         const std::string error = ErrorOf(std::string("second.") + second.field + " = shared");
         if (first.type == second.type)
             EXPECT_EQ(error, "<no error>");
         else
             EXPECT_THAT(error, HasSubstr("InvalidCast"));
-        Lua(std::string("first.") + first.field + " = nil; second." + second.field + " = nil");
+        Lua(fmt::format("first.{} = nil; second.{} = nil", first.field, second.field));
     }
 }
 
