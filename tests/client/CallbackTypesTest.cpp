@@ -97,11 +97,17 @@ const std::vector<FieldRow> kFields = {
     {42, "probe(Velk.UIViewStack)", "onValueChanged"},
 };
 
-/// A method parameter of a callback type: `call` is Lua with "%s" at the callback's place.
+constexpr const char* kNotADelegate = "expect valid Delegate";
+// A member with several signatures tells a wrong value by finding none that takes it.
+constexpr const char* kNoOverload = "No matched override function to call";
+
+/// A method parameter of a callback type: `call` is Lua with "%s" at the callback's place; `refusal` is the
+/// error that a value other than a function gets there.
 struct ParameterRow
 {
     int type;
     const char* call;
+    const char* refusal = kNotADelegate;
 };
 
 const std::vector<ParameterRow> kParameters = {
@@ -115,7 +121,18 @@ const std::vector<ParameterRow> kParameters = {
     {42, "ListInt():ForEach(%s)"},
     {44, "Velk.Assets.LoadAssetAsync('UI/none.prefab', Engine.SceneObject, %s)"},
     {45, "Velk.AssetsFileAsync.PushLoad(false, 'none.awb', %s)"},
+    {43, "Velk.SceneObjectPool('pool'):BorrowObject('UI/none.prefab', %s)", kNoOverload},
+    {48, "ListInt():Sort(%s)", kNoOverload},
     {50, "ListInt():Exists(%s)"},
+    {50, "ListInt():Find(%s)"},
+    {50, "ListInt():FindAll(%s)"},
+    {50, "ListInt():FindIndex(%s)", kNoOverload},
+    {50, "ListInt():FindLast(%s)"},
+    {50, "ListInt():FindLastIndex(%s)", kNoOverload},
+    {50, "ListInt():RemoveAll(%s)"},
+    {50, "ListInt():TrueForAll(%s)"},
+    {33, "Velk.Scheduler.Interval(%s, 1)", kNoOverload},
+    {33, "Velk.Scheduler.Update(%s)", kNoOverload},
     {33, "TweenExtension.TweenSet():Play(function() end, %s)"},
     {33, "TweenExtension.TweenSet():Restart(%s, function() end)"},
 };
@@ -181,8 +198,8 @@ TEST_F(CallbackTypes, EveryCallbackParameterRefusesAValueThatIsNoFunction)
     for (const ParameterRow& row : kParameters)
     {
         SCOPED_TRACE(row.call);
-        EXPECT_THAT(ErrorOf(Fill(row.call, "5")), HasSubstr("expect valid Delegate"));
-        EXPECT_THAT(ErrorOf(Fill(row.call, "'text'")), HasSubstr("expect valid Delegate"));
+        EXPECT_THAT(ErrorOf(Fill(row.call, "5")), HasSubstr(row.refusal));
+        EXPECT_THAT(ErrorOf(Fill(row.call, "'text'")), HasSubstr(row.refusal));
     }
 }
 
