@@ -256,4 +256,17 @@ TEST_F(ExportedClasses, AnswerScriptsAsTheirRowsSay)
                 testing::HasSubstr("onCellClick is write only"));
 }
 
+// Without Java the tracker accepts every call and keeps what scripts set, so that a build without the SDK runs
+// the same scripts.
+TEST_F(ExportedClasses, AttributionTrackerWorksWithoutItsSdk)
+{
+    Lua("AttributionTracker.Init('key', 'app')\nAttributionTracker.StartTracking()\n"
+        "AttributionTracker.LogEvent('purchase', {price = '0.99', currency = 'EUR'})\n"
+        "AttributionTracker.customerUserId = 'player-7'\nAttributionTracker.StopTracking(true)");
+    EXPECT_EQ(Eval("AttributionTracker.customerUserId"), "player-7");
+    EXPECT_EQ(Eval("AttributionTracker.IsTrackingStopped()"), "true");
+    EXPECT_EQ(Eval("AttributionTracker.GetAttributionId()"), "");
+    EXPECT_NE(ErrorOf("AttributionTracker.LogEvent('purchase', 5)"), "<no error>");
+}
+
 } // namespace
