@@ -7,7 +7,8 @@ std::vector<Engine::Lua::RegistrationLists::Action> BindCustom::GetBindList()
 {
     using namespace Velk::Bindings;
     // In the export list's order, which puts every base before the classes derived from it.
-    return {&Engine::Exports::BindCueSheetManager,
+    return {&BindAttribution,
+            &Engine::Exports::BindCueSheetManager,
             &Engine::Exports::BindCueSource,
             &BindVelkSDK,
             &BindVelkSDKServer,
@@ -47,6 +48,7 @@ std::vector<Engine::Lua::RegistrationLists::Action> BindCustom::GetBindList()
             &BindUIPickViewCellTrigger,
             &BindUIProgressBar,
             &BindUIRadioGroup,
+            &BindUIRect,
             &BindUIRichText,
             &BindUIScrollView,
             &BindUIScrollViewCell,

@@ -14,6 +14,7 @@ public:
 
 namespace Velk::Bindings
 {
+void BindAttribution(Engine::Lua::State& state);
 void BindVelkSDK(Engine::Lua::State& state);
 void BindVelkSDKServer(Engine::Lua::State& state);
 void BindVelkSDKUtil(Engine::Lua::State& state);
@@ -71,6 +72,7 @@ void BindUIViewStack(Engine::Lua::State& state);
 void BindUIContext(Engine::Lua::State& state);
 void BindUIScriptableView(Engine::Lua::State& state);
 void BindUIStyle(Engine::Lua::State& state);
+void BindUIRect(Engine::Lua::State& state);
 void BindUIViewRoot(Engine::Lua::State& state);
 void BindUIState(Engine::Lua::State& state);
 void BindUI3DPos(Engine::Lua::State& state);

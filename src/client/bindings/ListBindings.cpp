@@ -346,6 +346,7 @@ void BindUIPickViewCellTrigger(Engine::Lua::State& state)
 void BindAutoInput(Engine::Lua::State& state)
 {
     Engine::Lua::Class<AutoInput>(state, "AutoInput")
+        .Constructor<>()
         .Method("AutoClick", &AutoInput::AutoClick)
         .Method("PassClick", &AutoInput::PassClick)
         .Method("PassBeginDrag", &AutoInput::PassBeginDrag)

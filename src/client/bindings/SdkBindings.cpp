@@ -1,15 +1,20 @@
 #include "base/Failure.h"
+#include "client/app/BuildSettings.h"
 #include "client/bindings/BindCustom.h"
 #include "client/script_host/VelkLua.h"
 #include "client/sdk/NotificationManager.h"
 #include "client/sdk/VelkSDK.h"
 #include "client/sdk/VelkSDKUtil.h"
+#include "exports/AttributionBindings.h"
+#include "exports/AttributionTracker.h"
 #include "lua/Class.h"
+#include "lua/Guard.h"
 #include "lua/LuaDelegation.h"
 #include "lua/Overload.h"
 #include "lua/State.h"
 #include "scene/Time.h"
 
+#include <fmt/format.h>
 #include <new>
 
 namespace Velk::Bindings
@@ -78,7 +83,64 @@ Engine::Lua::ScriptRef PurchaseNotify(const std::string& host, std::uint32_t acc
     lua_pop(L, 1);
     return coroutine;
 }
+/// A script's argument list for a Java call: integers travel as Java ints, other numbers as doubles, texts and
+/// booleans as themselves. Anything else is an argument failure that names its place in the list.
+Engine::JavaArgs JavaArgsAt(lua_State* L, int index)
+{
+    Engine::JavaArgs args;
+    if (lua_isnoneornil(L, index))
+        return args;
+    luaL_checktype(L, index, LUA_TTABLE);
+    const lua_Integer count = luaL_len(L, index);
+    for (lua_Integer i = 1; i <= count; ++i)
+    {
+        const int type = lua_rawgeti(L, index, i);
+        if (type == LUA_TNUMBER && lua_isinteger(L, -1))
+            args.emplace_back(static_cast<std::int32_t>(lua_tointeger(L, -1)));
+        else if (type == LUA_TNUMBER)
+            args.emplace_back(static_cast<double>(lua_tonumber(L, -1)));
+        else if (type == LUA_TSTRING)
+            args.emplace_back(std::string(lua_tostring(L, -1)));
+        else if (type == LUA_TBOOLEAN)
+            args.emplace_back(lua_toboolean(L, -1) != 0);
+        else
+            throw Engine::ArgumentFailure(
+                fmt::format("Java call argument {} is a {}, not a number, text or boolean", i, luaL_typename(L, -1)));
+        lua_pop(L, 1);
+    }
+    return args;
+}
+
+/// Call(method, args) and CallStatic(method, args) on the activity; the list may be left out.
+template <void (*Forward)(const std::string&, const Engine::JavaArgs&)>
+int CallActivity(lua_State* L)
+{
+    const std::string method = luaL_checkstring(L, 1);
+    return Engine::Lua::Guard(L,
+                              [L, &method]
+                              {
+                                  Forward(method, JavaArgsAt(L, 2));
+                                  return 0;
+                              });
+}
+
+void AddStatic(Engine::Lua::State& state, const char* name, lua_CFunction function)
+{
+    lua_State* L = state.L();
+    state.PushGlobal("Velk.External.VelkSDKUtil");
+    lua_pushstring(L, name);
+    lua_pushcfunction(L, function);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+}
 } // namespace
+
+void BindAttribution(Engine::Lua::State& state)
+{
+    // The SDK's Java class is a build setting; the tracker learns it here, before any script can call it.
+    Engine::AttributionTracker::SetJavaClass(BuildSettings::AttributionClass);
+    Engine::Exports::BindAttributionTracker(state);
+}
 
 void BindVelkSDK(Engine::Lua::State& state)
 {
@@ -250,6 +312,9 @@ void BindVelkSDKUtil(Engine::Lua::State& state)
         .Method("ShowElvaParams", &U::ShowElvaParams)
         .Method("TKShowWeb", &U::TKShowWeb)
         .Method("ShowWeb", &U::ShowWeb);
+    using ActivityCall = void (*)(const std::string&, const Engine::JavaArgs&);
+    AddStatic(state, "Call", &CallActivity<static_cast<ActivityCall>(&U::Call)>);
+    AddStatic(state, "CallStatic", &CallActivity<static_cast<ActivityCall>(&U::CallStatic)>);
 }
 
 void BindNotificationManager(Engine::Lua::State& state)

@@ -4,6 +4,7 @@
 #include "client/ui/tween/TweenSetDictionary.h"
 #include "client/ui/views/UIComponentCollection.h"
 #include "client/ui/views/UIContext.h"
+#include "client/ui/views/UIRect.h"
 #include "client/ui/views/UIScriptableView.h"
 #include "client/ui/views/UIViewRoot.h"
 #include "lua/Class.h"
@@ -152,6 +153,12 @@ void BindUIScriptableView(Lua::State& state)
                            .Info();
     SetStatic(state.L(), info, "Initialize", &Initialize);
     SetStatic(state.L(), info, "GetComponents", &GetComponents);
+}
+
+/// Adds nothing of its own: scripts reach it as the graphic it is, to switch its raycast or colour.
+void BindUIRect(Lua::State& state)
+{
+    Lua::Class<UIRect, Engine::Graphic>(state, "Velk.UIRect");
 }
 
 void BindUIStyle(Lua::State& state)

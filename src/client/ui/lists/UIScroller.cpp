@@ -53,7 +53,9 @@ bool UIScroller::IsLeftButton(const Engine::PointerEventData& eventData) const
 
 void UIScroller::Awake()
 {
-    m_RectTransform = Engine::Handle<Engine::RectTransform>(*sceneObject().rectTransform());
+    // A script may add the scroller to an object that is not laid out; it then stays without a rectangle.
+    if (Engine::RectTransform* rect = sceneObject().rectTransform())
+        m_RectTransform = Engine::Handle<Engine::RectTransform>(*rect);
 }
 
 void UIScroller::OnEnable()
