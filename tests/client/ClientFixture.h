@@ -17,7 +17,14 @@ namespace Testing
 /// client's component classes registered and the script key set. Scripts start through the script host, or through
 /// the entry component as the player starts a package without a first scene; the helpers then run Lua in the one
 /// script state and read its values as text.
-class ClientFixture : public PlayerFixture
+/// The folders outlive the player, which saves its preferences into the data folder when it ends.
+struct ClientFolders
+{
+    TempFolder data;
+    TempFolder package;
+};
+
+class ClientFixture : protected ClientFolders, public PlayerFixture
 {
 protected:
     ClientFixture();
@@ -50,9 +57,6 @@ protected:
     static void Release(Engine::KeyCode key) { Engine::Input::QueueKey(key, false); }
 
     Engine::Lua::State& Script();
-
-    TempFolder data;
-    TempFolder package;
 };
 
 } // namespace Testing
