@@ -117,7 +117,7 @@ protected:
     /// The screen open over the main one, "main screen missing" without it, or nothing when the main one is alone.
     static std::string Elsewhere()
     {
-        for (const char* screen : {"Shop", "Heroes", "World", "Bag", "StageSelect", "News"})
+        for (const char* screen : {"Shop", "Heroes", "World", "Bag", "StageSelect", "News", "Widgets"})
             if (Lookup(screen))
                 return screen;
         return Lookup("Main/Menu/Buttons/Shop") ? "" : "main screen missing";
