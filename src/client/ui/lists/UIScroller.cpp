@@ -53,7 +53,8 @@ bool UIScroller::IsLeftButton(const Engine::PointerEventData& eventData) const
 
 void UIScroller::Awake()
 {
-    m_RectTransform = Engine::Handle<Engine::RectTransform>(*sceneObject().rectTransform());
+    // A scroller is a rectangle of its own, also on an object that was made without one.
+    m_RectTransform = Engine::Handle<Engine::RectTransform>(sceneObject().UseRectTransform());
 }
 
 void UIScroller::OnEnable()
