@@ -16,8 +16,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static Engine::Player player;
-    static const std::string path =
-        (std::filesystem::temp_directory_path() / ("velk-index-fuzz-" + std::to_string(::getpid()) + ".ab")).string();
+    // The archive is read from a file; one file for the whole run, removed when the run ends.
+    static const struct Scratch
+    {
+        std::string path =
+            (std::filesystem::temp_directory_path() / ("velk-index-fuzz-" + std::to_string(::getpid()) + ".ab"))
+                .string();
+        ~Scratch() { std::filesystem::remove(path); }
+    } scratch;
+    const std::string& path = scratch.path;
     AssetsManifest::RegisterKind();
     {
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
