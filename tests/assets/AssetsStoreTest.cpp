@@ -235,7 +235,10 @@ TEST_F(AssetsStore, BadManifestsAreLoggedNamingTheFileAndTheStoreStillStarts)
                                                 { "name": "b.awb", "assets": [], "depends": [0] } ] })";
     const std::string range = R"({ "bundles": [ { "name": "a.awb", "assets": [], "depends": [4] } ] })";
     const std::string empty = R"({ "bundles": [ { "name": "a.awb", "assets": [ { "path": "" } ] } ] })";
-    for (const std::string& manifest : {cycle, range, empty, std::string("{ broken")})
+    // Numbers that no index can be: a fraction, and one far beyond any integer.
+    const std::string fraction = R"({ "bundles": [ { "name": "a.awb", "assets": [], "depends": [0.5] } ] })";
+    const std::string huge = R"({ "bundles": [ { "name": "a.awb", "assets": [ { "path": "x", "index": 1e54 } ] } ] })";
+    for (const std::string& manifest : {cycle, range, empty, fraction, huge, std::string("{ broken")})
     {
         std::filesystem::create_directories(StaticAssets());
         Engine::ArchiveWriter::Write(StaticAssets() + "/VelkAssetIndex.awb", {{"VelkAssetIndex.awb", manifest}});

@@ -65,6 +65,18 @@ TEST_F(PreferencesTest, ValuesOfEachKindSurviveARestart)
         });
 }
 
+TEST_F(PreferencesTest, BytesThatAreNoUtf8AreSavedAsReplacementCharacters)
+{
+    // Scripts hand over any bytes; the save at shut-down must not fail on them.
+    Run([](auto&) { Preferences::SetString("bad \xFF key", "a\xC3"); });
+    Run(
+        [](auto&)
+        {
+            EXPECT_EQ(Preferences::GetString("bad \xEF\xBF\xBD key"), "a\xEF\xBF\xBD");
+            EXPECT_FALSE(Preferences::HasKey("bad \xFF key"));
+        });
+}
+
 TEST_F(PreferencesTest, AKeyHoldsOneValueAndOtherKindsReadAsTheFallback)
 {
     Run(

@@ -127,6 +127,20 @@ TEST_F(Lifecycle, ADestroyedComponentLeavesItsObjectWorking)
     EXPECT_THROW(object.transform().DestroyImmediate(), Engine::InvalidOperationFailure);
 }
 
+TEST_F(Lifecycle, ARefusedDestroyRequestIsLoggedAndTheRestOfTheFrameGoesOn)
+{
+    SceneObject& object = SceneObject::Create("Host");
+    SceneObject& other = SceneObject::Create("Other");
+    Handle<SceneObject> otherHandle(other);
+    Engine::Destroy(&object.transform());
+    Engine::Destroy(&other);
+    log.Expect("a transform can only be destroyed with its scene object");
+    Frame();
+    EXPECT_FALSE(otherHandle);
+    EXPECT_EQ(&object.transform().sceneObject(), &object);
+    Frame();
+}
+
 TEST_F(Lifecycle, NotificationsReachEveryUsableComponentOnce)
 {
     SceneObject& awake = SceneObject::Create("Awake");

@@ -3,6 +3,8 @@
 #include "base/Failure.h"
 #include "content/ResourceLoaders.h"
 
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace
@@ -32,6 +34,18 @@ T As(const Json& value, const std::string& where, const std::string& fileName)
     {
         Fail(fileName, where + " has the wrong kind of value");
     }
+}
+
+// Only whole numbers that fit: a fraction or a huge number is a damaged file, not a number to round or cut.
+int AsInt(const Json& value, const std::string& where, const std::string& fileName)
+{
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() <= std::numeric_limits<int>::max())
+        return static_cast<int>(value.get<std::uint64_t>());
+    if (value.is_number_integer() && !value.is_number_unsigned() &&
+        value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+        value.get<std::int64_t>() <= std::numeric_limits<int>::max())
+        return static_cast<int>(value.get<std::int64_t>());
+    Fail(fileName, where + " is not a whole number in range");
 }
 
 // Depth-first walk over `depends`; a node met again while still on the path closes a cycle.
@@ -85,7 +99,7 @@ AssetsManifest::Bundle ReadBundle(const Json& json, std::size_t position, std::s
     {
         AssetsManifest::Asset entry;
         entry.path = As<std::string>(Member(asset, "path", where, fileName), where + " asset path", fileName);
-        entry.index = asset.contains("index") ? As<int>(asset.at("index"), where + " asset index", fileName) : 0;
+        entry.index = asset.contains("index") ? AsInt(asset.at("index"), where + " asset index", fileName) : 0;
         if (entry.path.empty())
             Fail(fileName, where + " lists an asset with an empty path");
         if (entry.index < 0 || static_cast<std::size_t>(entry.index) > directories)
@@ -95,12 +109,13 @@ AssetsManifest::Bundle ReadBundle(const Json& json, std::size_t position, std::s
     if (json.contains("scenes"))
         bundle.scenes = As<std::vector<std::string>>(json.at("scenes"), where + " scenes", fileName);
     if (json.contains("depends"))
-        bundle.depends = As<std::vector<int>>(json.at("depends"), where + " depends", fileName);
+        for (const Json& index : As<Json::array_t>(json.at("depends"), where + " depends", fileName))
+            bundle.depends.push_back(AsInt(index, where + " depends", fileName));
     for (int index : bundle.depends)
         if (index < 0 || static_cast<std::size_t>(index) >= count)
             Fail(fileName, where + " depends on archive " + std::to_string(index) + ", which is out of range");
     if (json.contains("dependents"))
-        bundle.dependents = As<int>(json.at("dependents"), where + " dependents", fileName);
+        bundle.dependents = AsInt(json.at("dependents"), where + " dependents", fileName);
     return bundle;
 }
 } // namespace

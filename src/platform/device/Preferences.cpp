@@ -62,7 +62,9 @@ std::string Serialise(const std::map<std::string, Value>& values)
         else
             document[key] = {{"text", std::get<std::string>(value)}};
     }
-    return document.dump(1);
+    // Scripts may store any bytes; those that are not UTF-8 are written as replacement characters rather than
+    // failing the write, which also runs while the player shuts down.
+    return document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 /// Writes `bytes` to `path` so that the file is either all old or all new at every moment: a temporary file,

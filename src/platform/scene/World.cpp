@@ -1,5 +1,6 @@
 #include "scene/World.h"
 
+#include "base/Failure.h"
 #include "base/Log.h"
 #include "base/Services.h"
 #include "scene/Scene.h"
@@ -325,6 +326,20 @@ void World::RequestDestroy(Object& object)
     m_DestroyRequests.emplace_back(&object);
 }
 
+// A request that is refused (a transform without its scene object) was made earlier in the frame; it is logged
+// here, where it is carried out, so that the rest of the frame's destruction still happens.
+void World::DestroyRequested(Object& object)
+{
+    try
+    {
+        object.DestroyImmediate();
+    }
+    catch (const Failure& failure)
+    {
+        Log::Exception(failure.FullText());
+    }
+}
+
 void World::FinishFrame()
 {
     // Destroying may raise callbacks that ask for more; those are carried out in the same frame.
@@ -334,7 +349,7 @@ void World::FinishFrame()
         m_DestroyRequests.clear();
         for (const auto& request : requests)
             if (Object* object = request.TryGet())
-                object->DestroyImmediate();
+                DestroyRequested(*object);
     }
     for (const auto& handle : m_Trimmed)
         if (SceneObject* object = handle.TryGet())

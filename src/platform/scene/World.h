@@ -85,6 +85,7 @@ private:
     std::vector<Handle<Component>> UsableComponents();
     void Bury(std::unique_ptr<Object> object);
     void RequestDestroy(Object& object);
+    static void DestroyRequested(Object& object);
 
     std::vector<std::unique_ptr<Scene>> m_Scenes;
     std::unique_ptr<Scene> m_KeptScene;

@@ -53,9 +53,8 @@ bool UIScroller::IsLeftButton(const Engine::PointerEventData& eventData) const
 
 void UIScroller::Awake()
 {
-    // A script may add the scroller to an object that is not laid out; it then stays without a rectangle.
-    if (Engine::RectTransform* rect = sceneObject().rectTransform())
-        m_RectTransform = Engine::Handle<Engine::RectTransform>(*rect);
+    // A scroller is a rectangle of its own, also on an object that was made without one.
+    m_RectTransform = Engine::Handle<Engine::RectTransform>(sceneObject().UseRectTransform());
 }
 
 void UIScroller::OnEnable()
