@@ -9,6 +9,7 @@
 #include "lua/native/VelkScript.h"
 #include "scene/Application.h"
 #include "scene/SceneObject.h"
+#include "support/ScriptText.h"
 
 namespace Testing
 {
@@ -67,18 +68,12 @@ void ClientFixture::Lua(const std::string& code)
 
 std::string ClientFixture::Eval(const std::string& expression)
 {
-    Engine::Lua::State& state = Script();
-    const int top = state.Top();
-    if (!state.DoChunk("return tostring(" + expression + ")", "=test", 1))
-        return "<script error>";
-    std::string text = lua_tostring(state.L(), -1);
-    lua_settop(state.L(), top);
-    return text;
+    return EvalText(Script(), expression);
 }
 
 std::string ClientFixture::ErrorOf(const std::string& code)
 {
-    return Eval("select(2, pcall(function() " + code + "\n end)) or '<no error>'");
+    return ErrorText(Script(), code);
 }
 
 } // namespace Testing

@@ -11,6 +11,7 @@
 #include "native/TempFolder.h"
 #include "render/ImageFile.h"
 #include "scene/Application.h"
+#include "support/ScriptText.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -84,22 +85,13 @@ protected:
     /// Runs a chunk in the script state; the test fails on a script error.
     void Lua(const std::string& code)
     {
-        const std::string error = Eval("select(2, pcall(function() " + code + "\n end)) or '<no error>'");
+        const std::string error = ErrorText(*Velk::VelkLua::G(), code);
         if (error != "<no error>")
             ADD_FAILURE() << error << "\nin the chunk:\n" << code;
     }
 
     /// `expression` through tostring.
-    std::string Eval(const std::string& expression)
-    {
-        Engine::Lua::State& state = *Velk::VelkLua::G();
-        const int top = state.Top();
-        if (!state.DoChunk("return tostring(" + expression + ")", "=test", 1))
-            return "<script error>";
-        std::string text = lua_tostring(state.L(), -1);
-        lua_settop(state.L(), top);
-        return text;
-    }
+    std::string Eval(const std::string& expression) { return EvalText(*Velk::VelkLua::G(), expression); }
 
     /// Saves the last drawn frame as "NAME.png" in the system's temporary folder, for a person to look at.
     void SaveFrame(const std::string& name) const

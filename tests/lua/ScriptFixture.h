@@ -4,6 +4,7 @@
 #include "lua/Class.h"
 #include "lua/State.h"
 #include "support/LogWatch.h"
+#include "support/ScriptText.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -23,21 +24,10 @@ protected:
     }
 
     /// The text of `expression`, through tostring.
-    std::string Eval(const std::string& expression)
-    {
-        const int top = state.Top();
-        if (!state.DoChunk("return tostring(" + expression + ")", "=test", 1))
-            return "<script error>";
-        std::string text = lua_tostring(state.L(), -1);
-        lua_settop(state.L(), top);
-        return text;
-    }
+    std::string Eval(const std::string& expression) { return EvalText(state, expression); }
 
     /// The error message that running `code` raises, or "<no error>".
-    std::string ErrorOf(const std::string& code)
-    {
-        return Eval("select(2, pcall(function() " + code + "\n end)) or '<no error>'");
-    }
+    std::string ErrorOf(const std::string& code) { return ErrorText(state, code); }
 
     Engine::ServiceHost host;
     LogWatch watch;

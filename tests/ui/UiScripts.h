@@ -3,6 +3,7 @@
 #include "exports/EngineBindings.h"
 #include "exports/UiBindings.h"
 #include "lua/State.h"
+#include "support/ScriptText.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -32,15 +33,7 @@ protected:
     }
 
     /// The text of `expression`, through tostring.
-    std::string Eval(const std::string& expression)
-    {
-        const int top = state.Top();
-        if (!state.DoChunk("return tostring(" + expression + ")", "=test", 1))
-            return "<script error>";
-        std::string text = lua_tostring(state.L(), -1);
-        lua_settop(state.L(), top);
-        return text;
-    }
+    std::string Eval(const std::string& expression) { return EvalText(state, expression); }
 
     Engine::Lua::State state;
 };
