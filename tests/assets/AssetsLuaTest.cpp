@@ -5,6 +5,7 @@
 #include "content/AssetArchive.h"
 #include "exports/EngineBindings.h"
 #include "lua/State.h"
+#include "support/ScriptText.h"
 
 #include <gtest/gtest.h>
 
@@ -32,15 +33,7 @@ protected:
         if (!lua.DoChunk(code, "=test"))
             ADD_FAILURE() << "the chunk failed:\n" << code;
     }
-    std::string Eval(const std::string& expression)
-    {
-        const int top = lua.Top();
-        if (!lua.DoChunk("return tostring(" + expression + ")", "=test", 1))
-            return "<script error>";
-        std::string text = lua_tostring(lua.L(), -1);
-        lua_settop(lua.L(), top);
-        return text;
-    }
+    std::string Eval(const std::string& expression) { return Testing::EvalText(lua, expression); }
     // One unload pass as a script asks for it, with its frames.
     void UnloadPass()
     {

@@ -3,6 +3,7 @@
 #include "exports/UiBindings.h"
 #include "lua/Convert.h"
 #include "lua/State.h"
+#include "support/ScriptText.h"
 
 #include <string>
 
@@ -30,15 +31,7 @@ protected:
         if (!lua.DoChunk(code, "=test"))
             ADD_FAILURE() << "the chunk failed:\n" << code;
     }
-    std::string Eval(const std::string& expression)
-    {
-        const int top = lua.Top();
-        if (!lua.DoChunk("return tostring(" + expression + ")", "=test", 1))
-            return "<script error>";
-        std::string text = lua_tostring(lua.L(), -1);
-        lua_settop(lua.L(), top);
-        return text;
-    }
+    std::string Eval(const std::string& expression) { return Testing::EvalText(lua, expression); }
 };
 
 TEST_F(LayoutScripts, AScriptBuildsAFittedRowAndReadsItsSizes)
