@@ -1,8 +1,8 @@
 #pragma once
 
 #include "../ui/UiEventsFixture.h"
+#include "client/core/ItemValue.h"
 #include "client/core/SchedulerBehaviour.h"
-#include "client/ui/lists/ItemValue.h"
 #include "client/ui/lists/ListTypes.h"
 #include "client/ui/lists/UIScroller.h"
 #include "client/ui/lists/UITableView.h"

@@ -1,25 +1,14 @@
 #include "client/sdk/FormPost.h"
 
+#include "device/CurlSupport.h"
+
 #include <curl/curl.h>
 #include <fmt/format.h>
-#include <mutex>
 
 namespace Velk::External
 {
 namespace
 {
-void EnsureCurl()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-std::size_t Collect(char* data, std::size_t size, std::size_t count, void* target)
-{
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
-}
-
 std::string Escaped(CURL* easy, const std::string& text)
 {
     char* escaped = curl_easy_escape(easy, text.data(), static_cast<int>(text.size()));
@@ -50,7 +39,7 @@ struct FormPost::Transfer
 
 std::string FormPost::Encode(const Fields& fields)
 {
-    EnsureCurl();
+    Engine::Curl::Start();
     CURL* easy = curl_easy_init();
     std::string body;
     for (const auto& [name, value] : fields)
@@ -65,7 +54,7 @@ std::string FormPost::Encode(const Fields& fields)
 
 FormPost::FormPost(const std::string& url, const Fields& fields) : m_Transfer(std::make_unique<Transfer>())
 {
-    EnsureCurl();
+    Engine::Curl::Start();
     Transfer& transfer = *m_Transfer;
     transfer.body = Encode(fields);
     transfer.easy = curl_easy_init();
@@ -84,7 +73,7 @@ FormPost::FormPost(const std::string& url, const Fields& fields) : m_Transfer(st
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.body.c_str());
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer.body.size()));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Collect);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Engine::Curl::AppendTo);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer.answer);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.failure);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);

@@ -1,27 +1,16 @@
 #include "device/HttpDownload.h"
 
+#include "device/CurlSupport.h"
+
 #include <cmath>
 #include <curl/curl.h>
 #include <fmt/format.h>
 #include <memory>
-#include <mutex>
 
 namespace Engine
 {
 namespace
 {
-void EnsureCurl()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-std::size_t Collect(char* data, std::size_t size, std::size_t count, void* target)
-{
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
-}
-
 long TimeoutMilliseconds(double seconds)
 {
     if (!(seconds > 0.0) || std::isinf(seconds))
@@ -37,7 +26,7 @@ struct EasyDeleter
 
 HttpDownload::Result HttpDownload::Get(const std::string& url, double timeoutSeconds)
 {
-    EnsureCurl();
+    Curl::Start();
     Result result;
     std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
     if (!easy)
@@ -55,7 +44,7 @@ HttpDownload::Result HttpDownload::Get(const std::string& url, double timeoutSec
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, TimeoutMilliseconds(timeoutSeconds));
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, failure);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Collect);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Curl::AppendTo);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &result.body);
     const CURLcode code = curl_easy_perform(handle);
     long status = 0;

@@ -16,25 +16,20 @@ namespace
 {
 constexpr int kLightmapUnit = 14;
 
-void Attribute(GLuint location, GLint size, std::size_t offset)
+StreamBuffers::Attribute Floats(unsigned location, int size, std::size_t offset)
 {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset)); // NOLINT: GL takes buffer offsets as pointers
+    return {location, size, GL_FLOAT, false, offset};
 }
 } // namespace
 
-DrawBatch::DrawBatch() = default;
-
-DrawBatch::~DrawBatch()
+DrawBatch::DrawBatch()
+    : m_Buffers(sizeof(Vertex), {Floats(0, 3, offsetof(Vertex, position)), Floats(1, 2, offsetof(Vertex, uv)),
+                                 Floats(2, 4, offsetof(Vertex, color)), Floats(3, 3, offsetof(Vertex, normal)),
+                                 Floats(4, 2, offsetof(Vertex, lightmapUv))})
 {
-    if (m_Serial && m_Serial == Graphics::contextSerial())
-    {
-        glDeleteVertexArrays(1, &m_Array);
-        glDeleteBuffers(1, &m_VertexBuffer);
-        glDeleteBuffers(1, &m_IndexBuffer);
-    }
 }
+
+DrawBatch::~DrawBatch() = default;
 
 void DrawBatch::Add(const Ref<Material>& material, Texture* texture, bool depth, std::span<const Vertex> vertices,
                     std::span<const std::uint32_t> indices, int lightmap)
@@ -54,32 +49,6 @@ void DrawBatch::Add(const Ref<Material>& material, Texture* texture, bool depth,
         }
     }
     m_Runs.push_back(Run{material, texture, depth, lightmap, first, indices.size()});
-}
-
-void DrawBatch::Upload()
-{
-    const unsigned serial = Graphics::contextSerial();
-    if (m_Serial != serial)
-    {
-        m_Serial = serial;
-        glGenVertexArrays(1, &m_Array);
-        glGenBuffers(1, &m_VertexBuffer);
-        glGenBuffers(1, &m_IndexBuffer);
-        glBindVertexArray(m_Array);
-        glBindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer);
-        Attribute(0, 3, offsetof(Vertex, position));
-        Attribute(1, 2, offsetof(Vertex, uv));
-        Attribute(2, 4, offsetof(Vertex, color));
-        Attribute(3, 3, offsetof(Vertex, normal));
-        Attribute(4, 2, offsetof(Vertex, lightmapUv));
-    }
-    glBindVertexArray(m_Array);
-    glBindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Vertices.size() * sizeof(Vertex)), m_Vertices.data(),
-                 GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_IndexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Indices.size() * sizeof(std::uint32_t)),
-                 m_Indices.data(), GL_STREAM_DRAW);
 }
 
 void DrawBatch::BindLightmap(Shader& shader, int lightmap)
@@ -117,7 +86,7 @@ void DrawBatch::Flush(const glm::mat4& viewProjection)
     m_DrawCalls = 0;
     if (m_Runs.empty() || Graphics::contextSerial() == 0)
         return Clear();
-    Upload();
+    m_Buffers.Upload(std::as_bytes(std::span(m_Vertices)), m_Indices);
     for (const Run& run : m_Runs)
     {
         if (!run.material->Apply(run.texture))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Ref.h"
+#include "render/StreamBuffers.h"
 
 #include <cstdint>
 #include <glm/mat4x4.hpp>
@@ -60,13 +61,12 @@ private:
         std::size_t firstIndex;
         std::size_t indexCount;
     };
-    void Upload();
     static void BindLightmap(Shader& shader, int lightmap);
 
     std::vector<Vertex> m_Vertices;
     std::vector<std::uint32_t> m_Indices;
     std::vector<Run> m_Runs;
-    unsigned m_Array = 0, m_VertexBuffer = 0, m_IndexBuffer = 0, m_Serial = 0;
+    StreamBuffers m_Buffers;
     int m_DrawCalls = 0;
 };
 

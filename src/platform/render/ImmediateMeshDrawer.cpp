@@ -15,13 +15,6 @@ namespace Engine
 {
 namespace
 {
-void Attribute(GLuint location, GLint size, GLenum type, GLboolean normalized, std::size_t offset)
-{
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, type, normalized, sizeof(ImmediateMeshDrawer::Vertex),
-                          reinterpret_cast<const void*>(offset)); // NOLINT: GL takes buffer offsets as pointers
-}
-
 /// The clip rectangle in the target's own rows (from the bottom), cut to the target; false when empty.
 bool Scissor(const glm::vec4& clip, int width, int height)
 {
@@ -46,38 +39,14 @@ void PrepareState()
 }
 } // namespace
 
-ImmediateMeshDrawer::~ImmediateMeshDrawer()
+ImmediateMeshDrawer::ImmediateMeshDrawer()
+    : m_Buffers(sizeof(Vertex), {{0, 2, GL_FLOAT, false, offsetof(Vertex, position)},
+                                 {1, 2, GL_FLOAT, false, offsetof(Vertex, uv)},
+                                 {2, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color)}})
 {
-    if (m_Serial && m_Serial == Graphics::contextSerial())
-    {
-        glDeleteVertexArrays(1, &m_Array);
-        glDeleteBuffers(1, &m_VertexBuffer);
-        glDeleteBuffers(1, &m_IndexBuffer);
-    }
 }
 
-void ImmediateMeshDrawer::Upload(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices)
-{
-    const unsigned serial = Graphics::contextSerial();
-    if (m_Serial != serial)
-    {
-        m_Serial = serial;
-        glGenVertexArrays(1, &m_Array);
-        glGenBuffers(1, &m_VertexBuffer);
-        glGenBuffers(1, &m_IndexBuffer);
-        glBindVertexArray(m_Array);
-        glBindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer);
-        Attribute(0, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, position));
-        Attribute(1, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, uv));
-        Attribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, color));
-    }
-    glBindVertexArray(m_Array);
-    glBindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_IndexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
-                 GL_STREAM_DRAW);
-}
+ImmediateMeshDrawer::~ImmediateMeshDrawer() = default;
 
 int ImmediateMeshDrawer::Draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                               std::span<const Command> commands, int width, int height)
@@ -87,7 +56,7 @@ int ImmediateMeshDrawer::Draw(std::span<const Vertex> vertices, std::span<const 
     const Ref<Shader> shader = Shader::Find("Immediate");
     if (!shader || !shader->Use())
         return 0;
-    Upload(vertices, indices);
+    m_Buffers.Upload(std::as_bytes(vertices), indices);
     PrepareState();
     const glm::mat4 projection =
         glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f, -1.0f, 1.0f);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/StreamBuffers.h"
+
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -33,7 +35,7 @@ public:
         std::uint32_t indexCount;
     };
 
-    ImmediateMeshDrawer() = default;
+    ImmediateMeshDrawer();
     ~ImmediateMeshDrawer();
     ImmediateMeshDrawer(const ImmediateMeshDrawer&) = delete;
     ImmediateMeshDrawer& operator=(const ImmediateMeshDrawer&) = delete;
@@ -44,12 +46,7 @@ public:
              std::span<const Command> commands, int width, int height);
 
 private:
-    void Upload(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
-
-    unsigned m_Array = 0;
-    unsigned m_VertexBuffer = 0;
-    unsigned m_IndexBuffer = 0;
-    unsigned m_Serial = 0;
+    StreamBuffers m_Buffers;
 };
 
 } // namespace Engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/ui/lists/ItemValue.h"
+#include "client/core/ItemValue.h"
 #include "lua/Convert.h"
 #include "lua/ScriptRef.h"
 #include "lua/State.h"

@@ -2,7 +2,7 @@
 
 #include "base/Event.h"
 #include "base/Handle.h"
-#include "client/ui/lists/ItemValue.h"
+#include "client/core/ItemValue.h"
 #include "client/ui/lists/UIScrollViewCell.h"
 #include "scene/Component.h"
 #include "scene/RectTransform.h"

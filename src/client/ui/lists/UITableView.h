@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/ui/lists/ItemValue.h"
+#include "client/core/ItemValue.h"
 #include "client/ui/lists/UIScroller.h"
 #include "client/ui/lists/UITableViewCell.h"
 #include "client/ui/views/IControl.h"

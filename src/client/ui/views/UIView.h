@@ -3,8 +3,8 @@
 #include "base/Handle.h"
 #include "base/Object.h"
 #include "base/Ref.h"
+#include "client/core/ItemValue.h"
 #include "client/core/Scheduler.h"
-#include "client/ui/lists/ItemValue.h"
 #include "client/ui/views/UIViewTween.h"
 
 #include <string>
