@@ -58,6 +58,21 @@ public:
         return true;
     }
 
+    /// Moves the rest of the file behind `source` into this one inside the kernel, without passing the bytes
+    /// through this process. False when the kernel cannot do that here; the caller then goes on piece by piece
+    /// from wherever this stopped, since both positions have moved with what was copied.
+    bool CopyRestOf(int source) noexcept
+    {
+        for (;;)
+        {
+            const ssize_t count = ::copy_file_range(source, nullptr, m_Descriptor, nullptr, std::size_t{1} << 30, 0);
+            if (count == 0)
+                return true;
+            if (count < 0 && errno != EINTR)
+                return false;
+        }
+    }
+
     bool Commit() noexcept
     {
         const int descriptor = m_Descriptor;
@@ -109,6 +124,8 @@ int Copy(const char* sourcePath, const char* destinationPath, int kind)
     ReplacingFile destination(destinationPath);
     if (!destination.IsOpen() || !destination.Write(prefix))
         return LUAX_COPY_NO_DESTINATION;
+    if (!decoder && destination.CopyRestOf(source.descriptor()))
+        return destination.Commit() ? LUAX_COPY_OK : LUAX_COPY_NO_DESTINATION;
     for (;;)
     {
         const std::ptrdiff_t count = source.ReadSome(piece);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <limits>
 
 namespace Engine
@@ -143,17 +145,34 @@ KeyedBodyDecoder::KeyedBodyDecoder(const KeyedForm::Header& header, std::uint32_
 
 void KeyedBodyDecoder::Decode(std::span<std::uint8_t> piece) noexcept
 {
-    for (std::uint8_t& byte : piece)
+    std::size_t i = 0;
+    // The stream's bytes are each key word's bytes from the lowest up; a piece may end inside a word.
+    const auto unkeyByte = [&]
     {
         if (m_WordBytesLeft == 0)
         {
             m_Word = NextWord(m_State);
             m_WordBytesLeft = 8;
         }
-        byte = static_cast<std::uint8_t>(byte ^ m_Word);
+        piece[i++] ^= static_cast<std::uint8_t>(m_Word);
         m_Word >>= 8;
         --m_WordBytesLeft;
+    };
+    while (i < piece.size() && m_WordBytesLeft > 0)
+        unkeyByte();
+    if constexpr (std::endian::native == std::endian::little)
+    {
+        // Whole words at once: a little-endian load puts the stream's bytes in the word's order.
+        for (; i + 8 <= piece.size(); i += 8)
+        {
+            std::uint64_t bytes = 0;
+            std::memcpy(&bytes, piece.data() + i, sizeof bytes);
+            bytes ^= NextWord(m_State);
+            std::memcpy(piece.data() + i, &bytes, sizeof bytes);
+        }
     }
+    while (i < piece.size())
+        unkeyByte();
     m_Checksum = AddToChecksum(m_Checksum, piece);
 }
 

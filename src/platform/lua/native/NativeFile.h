@@ -19,6 +19,8 @@ public:
     NativeFile& operator=(const NativeFile&) = delete;
 
     bool IsOpen() const noexcept { return m_Descriptor >= 0; }
+    /// The open file's descriptor, for calls that take one; owned by this object.
+    int descriptor() const noexcept { return m_Descriptor; }
     /// The size when the file was opened.
     std::uint64_t Size() const noexcept { return m_Size; }
 
