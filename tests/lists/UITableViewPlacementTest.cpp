@@ -1,5 +1,7 @@
 #include "TableFixture.h"
 
+#include <utility>
+
 using namespace Testing;
 using Velk::UITableView;
 using Velk::UITableViewCell;
@@ -86,6 +88,13 @@ TEST_F(PlacementTest, CentreSnappingLeavesRoomToCentreTheFirstAndTheLastLine)
     table.JumpTo(9);
     Frame();
     EXPECT_NEAR(table.scrollPosition(), table.maxScrollPosition(), 1e-3) << "the last row stands in the middle";
+    // A rest snaps the row nearest the view's middle into it.
+    for (const auto& [stop, snapped] : {std::pair{28.0f, 20.0f}, std::pair{32.0f, 40.0f}, std::pair{151.0f, 160.0f}})
+    {
+        table.SetScrollPosition(stop);
+        Frames(90);
+        EXPECT_NEAR(table.scrollPosition(), snapped, 1e-3) << stop;
+    }
 }
 
 } // namespace
