@@ -78,4 +78,37 @@ TEST_F(TableScripts, BadInputFromScripts)
     EXPECT_THAT(ErrorOf("table:AddData()"), HasSubstr("No matched override"));
 }
 
+TEST_F(TableScripts, AScriptMeasuresCellsByTheirSize)
+{
+    auto& table = *Engine::SceneObject::Find("Table")->GetComponent<Velk::UITableView>();
+    Velk::UITableViewCell& row = table.m_CellList.front().Get();
+    // A badge that hangs 20 below the row makes the row's content 40 high; its own size is 20.
+    auto& badge = Engine::SceneObject::Create("Badge", &row.transform());
+    auto& rect = badge.UseRectTransform();
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({0, 0});
+    rect.SetPivot({0, 1});
+    rect.SetSizeDelta({10, 20});
+    // Measured on each bound cell, as a template measured once would keep its first answer.
+    row.mode = Velk::UITableViewCell::Mode::CalcOnce;
+    Lua("table.onCellInit = function() end");
+    const struct
+    {
+        bool bySize;
+        float step;
+    } cases[] = {{false, 40}, {true, 20}};
+    for (const auto& test : cases)
+    {
+        Lua(std::string("table:Clear(false) table.useCellSize = ") + (test.bySize ? "true" : "false") +
+            " for i = 1, 3 do table:AddData(i) end");
+        EXPECT_EQ(Eval("table.useCellSize"), test.bySize ? "true" : "false");
+        Frames(2);
+        ASSERT_NE(table.GetCellAt(0), nullptr);
+        ASSERT_NE(table.GetCellAt(1), nullptr);
+        const float step =
+            table.GetCellAt(0)->transform().localPosition().y - table.GetCellAt(1)->transform().localPosition().y;
+        EXPECT_FLOAT_EQ(step, test.step) << test.bySize;
+    }
+}
+
 } // namespace

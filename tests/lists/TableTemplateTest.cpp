@@ -39,6 +39,11 @@ TEST_F(TableTemplateTest, AGridFromATemplateScrollsSideways)
     ASSERT_NE(table.GetCellAt(3), nullptr);
     EXPECT_EQ(table.GetCellAt(3)->transform().localPosition(), glm::vec3(30, -26, 0));
     EXPECT_EQ(table.maxScrollPosition(), 10 * 26 - 6 + 4 - 60);
+    // Columns follow each other sideways, 26 apart with their gap.
+    table.SetScrollPosition(52);
+    EXPECT_FLOAT_EQ(table.GetScrollToCellIndex(), 2);
+    table.SetScrollPosition(0);
+    Frame();
     // Dragging left scrolls towards the end; a wheel step past it stops on it in a clamped table.
     Drag({75, 50}, {25, 50}, true, 2);
     Frames(60);

@@ -141,6 +141,17 @@ TEST_F(LoopTest, SlotsShowTheirItemModuloTheCount)
     EXPECT_GT(table.maxScrollPosition(), 0);
 }
 
+TEST_F(LoopTest, TheCopiesCountTheGapsBetweenLines)
+{
+    // Two rows of 20 with a gap of 25: one copy spans 65, more than the 60-unit view, so three copies are laid
+    // out (six rows). Counting the gap across the axis instead would make the copy 40 long and lay out six.
+    table.m_Spacing = {0, 25};
+    Fill(2);
+    Frames(2);
+    EXPECT_EQ(table.maxScrollPosition(), 6 * 20 + 5 * 25 - 60);
+    EXPECT_NEAR(table.scrollPosition(), 2 * 45, 1e-3) << "on the middle copy";
+}
+
 TEST_F(LoopTest, ScrollingPastEitherTriggerWrapsWithoutAJump)
 {
     Fill(5);

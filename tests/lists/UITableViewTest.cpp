@@ -83,6 +83,19 @@ TEST_F(TableViewTest, MeasuredTemplatesWithoutAnInitHandlerAreEmpty)
     EXPECT_EQ(table.scrollPosition(), 0);
 }
 
+TEST_F(TableViewTest, LinesAreSpacedByTheGapAlongTheScrollAxis)
+{
+    // Unequal gaps, so that taking the one across the axis shows.
+    table.m_Spacing = {7, 10};
+    Fill(10);
+    Frames(2);
+    ASSERT_NE(table.GetCellAt(1), nullptr);
+    EXPECT_EQ(Local(*table.GetCellAt(1)), glm::vec3(0, -30, 0));
+    EXPECT_EQ(table.maxScrollPosition(), 10 * 20 + 9 * 10 - 60);
+    table.SetScrollPosition(60);
+    EXPECT_FLOAT_EQ(table.GetScrollToCellIndex(), 2);
+}
+
 TEST_F(TableViewTest, EditsShiftSelectionAndCells)
 {
     Fill(5);

@@ -139,6 +139,19 @@ TEST_F(EffectsTest, TheProgressBarTheScrollerAndTheTiles)
     EXPECT_EQ(scroller.time, 0.0f) << "a stopped scroller does not move";
     scroller.Simulate(2);
     EXPECT_EQ(sprite.material->GetVector("_MainTex_ST"), glm::vec4(1, 1, 0, 1));
+    // A second sprite of the same material scrolls on its own, and the shared material is left as it was.
+    const Engine::Ref<Engine::Material> shared = Engine::Material::WithShader("Sprite");
+    auto& river = AddSprite("River", 0x0000FFFFu, {0, 0});
+    river.material = shared;
+    sprite.material = shared;
+    auto& faster = river.sceneObject().AddComponent<UVScroller>();
+    faster.playbackSpeed = 0;
+    faster.speedY = 1;
+    scroller.Simulate(2);
+    faster.Simulate(2);
+    EXPECT_EQ(sprite.material->GetVector("_MainTex_ST"), glm::vec4(1, 1, 0, 1));
+    EXPECT_EQ(river.material->GetVector("_MainTex_ST"), glm::vec4(1, 1, 0, 2));
+    EXPECT_FALSE(shared->HasProperty("_MainTex_ST"));
 
     auto& tiles = Engine::SceneObject::Create("Tiles", &canvasObject.transform());
     tiles.UseRectTransform();

@@ -330,7 +330,8 @@ float UITableView::GetScrollToCellIndex() const
     const auto& lines = axisLines();
     if (m_LineCount == 0 || lines.empty())
         return 0;
-    const float step = lines[0].y + m_Spacing[1 - axis()];
+    // Lines follow each other along the scroll axis, so the gap between them is the spacing on that axis.
+    const float step = lines[0].y + m_Spacing[axis()];
     return step != 0 ? m_ScrollPosition / step : 0;
 }
 

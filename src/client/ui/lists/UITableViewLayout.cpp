@@ -152,7 +152,7 @@ void UITableView::AddLoopCopies()
             FitLine(c, m_Datas[c % count].rect);
     }
     auto& lines = axisLines();
-    const float spacing = m_Spacing[1 - axis()];
+    const float spacing = m_Spacing[axis()];
     float span = 0;
     for (int i = 0; i < m_LineCount; ++i)
         span += lines[i].y + spacing;

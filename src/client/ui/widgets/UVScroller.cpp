@@ -21,7 +21,12 @@ void UVScroller::Simulate(float t)
     Engine::Renderer* renderer = sceneObject().GetComponent<Engine::Renderer>();
     if (!renderer || !renderer->material || targetMaterialSlot != 0)
         return;
-    Engine::Material& material = *renderer->material;
+    if (renderer->material != m_Instance)
+    {
+        m_Instance = renderer->material->Copy();
+        renderer->material = m_Instance;
+    }
+    Engine::Material& material = *m_Instance;
     const glm::vec4 placement = material.GetVector("_MainTex_ST", {1, 1, 0, 0});
     material.SetVector("_MainTex_ST", {placement.x, placement.y, timeWentX, timeWentY});
 }

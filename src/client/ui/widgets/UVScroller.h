@@ -1,11 +1,18 @@
 #pragma once
 
+#include "base/Ref.h"
 #include "scene/Component.h"
 #include "scene/Fields.h"
 
+namespace Engine
+{
+class Material;
+}
+
 /// Scrolls the texture of the renderer on its object: while `playbackSpeed` is above 0 its clock runs with game
 /// time, and the texture offset of the renderer's material (the vector "_MainTex_ST": scale in
-/// x and y, offset in z and w) is the speeds times the clock. Main thread only.
+/// x and y, offset in z and w) is the speeds times the clock. The first scroll gives the renderer a copy of its
+/// material, so that other renderers of the same material keep their own offset. Main thread only.
 class UVScroller : public Engine::Component
 {
 public:
@@ -25,4 +32,8 @@ public:
 
     /// Stored fields: the four settings.
     static void Describe(Engine::Fields<UVScroller>& fields);
+
+private:
+    // The renderer's own copy, made from whatever material it had when it was first scrolled.
+    Engine::Ref<Engine::Material> m_Instance;
 };
