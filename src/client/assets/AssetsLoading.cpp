@@ -8,6 +8,7 @@
 #include "content/ResourceLoaders.h"
 #include "content/Resources.h"
 #include "lua/State.h"
+#include "scene/ComponentType.h"
 #include "scene/Instantiate.h"
 #include "scene/Scene.h"
 #include "scene/SceneManager.h"
@@ -86,6 +87,13 @@ void CollectScriptGarbage()
 }
 } // namespace
 
+std::type_index Assets::LoadKind(std::type_index type)
+{
+    if (type == typeid(Engine::SceneObject) || Engine::ComponentTypes::Find(type))
+        return typeid(Engine::Template);
+    return type;
+}
+
 std::string Assets::GetAssetName(std::string& path, AssetArchiveAsyncRef*& archive, std::optional<std::type_index> type)
 {
     if (!HasExtension(path))
@@ -122,8 +130,9 @@ void Assets::TrySetCacheValue(const std::string& assetName, std::type_index type
         Get().cache[{assetName, type}] = asset;
 }
 
-Ref<Engine::Asset> Assets::LoadAsset(const std::string& path, std::type_index type)
+Ref<Engine::Asset> Assets::LoadAsset(const std::string& path, std::type_index requested)
 {
+    const std::type_index type = LoadKind(requested);
     std::string full = path;
     AssetArchiveAsyncRef* archive = nullptr;
     const std::string assetName = GetAssetName(full, archive, type);
@@ -134,8 +143,9 @@ Ref<Engine::Asset> Assets::LoadAsset(const std::string& path, std::type_index ty
     return Engine::Resources::Load(BuiltinName(full), type);
 }
 
-void Assets::LoadAssetAsync(const std::string& path, std::type_index type, Loaded callback)
+void Assets::LoadAssetAsync(const std::string& path, std::type_index requested, Loaded callback)
 {
+    const std::type_index type = LoadKind(requested);
     std::string full = path;
     AssetArchiveAsyncRef* archive = nullptr;
     const std::string assetName = GetAssetName(full, archive, type);
