@@ -153,6 +153,27 @@ TEST_F(AssetsStore, AHeldTextKeepsItsArchiveOpenAndUnloadAllDestroysIt)
     EXPECT_EQ(Text("Text/note"), "a note") << "a later load opens the archive again";
 }
 
+TEST_F(AssetsStore, TheLeakCheckNamesWhatKeepsEachArchiveOpen)
+{
+    StandardContent();
+    ASSERT_TRUE(StartStore());
+    auto note = Assets::LoadAsset<TextAsset>("Text/note");
+    Engine::SceneObject* first = Assets::InstantiateTemplate("UI/Bag");
+    Assets::InstantiateTemplate("UI/Bag");
+    Engine::Destroy(first);
+    Frame();
+    Assets::LoadAssetAsync("Text/shared", typeid(TextAsset), nullptr);
+    log.Clear();
+    Assets::CheckResLeak();
+    EXPECT_THAT(log.Of(Engine::LogKind::Warning),
+                ElementsAre("==================================================",
+                            "<color=red>Asset Leak : Text/note.bytes TextAsset</color>",
+                            "<color=red>Asset Leak : UI/Bag.prefab Template</color>",
+                            "<color=red>Request count : 1</color>", "<color=red>Bundle Leak : 3 common.awb</color>",
+                            "<color=red>Bundle & Asset Leak Ref:1 - 0 true bundle:ui.awb asset:note true</color>",
+                            "<color=red>Bundle & Asset Leak Ref:1 - 1 true bundle:ui.awb asset:Bag true</color>"));
+}
+
 TEST_F(AssetsStore, AsynchronousLoadsCallBackLaterAndShareTheObject)
 {
     StandardContent();

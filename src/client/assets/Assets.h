@@ -117,6 +117,8 @@ public:
 
     /// Logs the archives held open.
     static void CheckBundles();
+    /// Warns of every cached asset still alive and of what keeps each archive open. Diagnostics: nothing calls it.
+    static void CheckResLeak();
     static const std::set<std::string>& GetUsedAssets();
     static void AddUsedAsset(const std::string& path);
 
