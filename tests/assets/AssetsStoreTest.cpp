@@ -3,10 +3,18 @@
 #include "client/assets/TemplateObject.h"
 #include "content/ArchiveWriter.h"
 #include "content/AssetArchive.h"
+#include "content/DataAsset.h"
 #include "content/TextAsset.h"
+#include "render/Font.h"
+#include "render/Material.h"
+#include "render/RenderTexture.h"
+#include "render/Shader.h"
+#include "render/Sprite.h"
+#include "render/Texture.h"
 #include "scene/ComponentType.h"
 #include "scene/Fields.h"
 #include "scene/Instantiate.h"
+#include "scene/RectTransform.h"
 #include "scene/SceneObject.h"
 #include "scene/Template.h"
 #include "scene/World.h"
@@ -95,6 +103,14 @@ TEST_F(AssetsStore, PathsResolveToArchivesAndAssetNames)
         {"Text/note", typeid(TextAsset), "Text/note.bytes", "Text/note.bytes", "ui.awb"},
         {"UI/panel.old", typeid(TextAsset), "UI/panel.old", "UI/panel.old", ""},
         {"Text/shared.bytes", std::nullopt, "Text/shared.bytes", "Text/shared.bytes", "common.awb"},
+        {"UI/Bag", typeid(Engine::RectTransform), "UI/Bag.prefab", "UI/Bag.prefab", "ui.awb"},
+        {"icons/a", typeid(Engine::Sprite), "icons/a.png", "icons/a.png", ""},
+        {"icons/a", typeid(Engine::Texture), "icons/a.png", "icons/a.png", ""},
+        {"icons/a", typeid(Engine::RenderTexture), "icons/a.png", "icons/a.png", ""},
+        {"Shader/UIGUIDE", typeid(Engine::Shader), "Shader/UIGUIDE.shader", "Shader/UIGUIDE.shader", ""},
+        {"Fonts/Main", typeid(Engine::Font), "Fonts/Main.ttf", "Fonts/Main.ttf", ""},
+        {"Materials/Glow", typeid(Engine::Material), "Materials/Glow.mat", "Materials/Glow.mat", ""},
+        {"Data/Weather", typeid(Engine::DataAsset), "Data/Weather.asset", "Data/Weather.asset", ""},
     };
     for (const Case& c : cases)
     {

@@ -5,9 +5,15 @@
 #include "client/app/VelkHelper.h"
 #include "client/assets/AssetsState.h"
 #include "client/script_host/VelkLua.h"
-#include "content/ResourceLoaders.h"
+#include "content/DataAsset.h"
 #include "content/Resources.h"
+#include "content/TextAsset.h"
 #include "lua/State.h"
+#include "render/Font.h"
+#include "render/Material.h"
+#include "render/RenderTexture.h"
+#include "render/Shader.h"
+#include "render/Sprite.h"
 #include "scene/ComponentType.h"
 #include "scene/Instantiate.h"
 #include "scene/Scene.h"
@@ -25,13 +31,22 @@ bool HasExtension(const std::string& path)
     return dot != std::string::npos && (slash == std::string::npos || dot > slash) && dot + 1 < path.size();
 }
 
-// The first file extension of the kind; templates and their parts (scene objects, components) are ".prefab".
+// The extension an asset path without one gets by the kind asked for: a data object ".asset", a shader
+// ".shader", pictures ".png", text ".bytes", a font ".ttf", a material ".mat", and anything else (an object
+// template, a scene object or component of one) ".prefab". A fixed table, so that a path names the same file
+// whichever kinds the running program has registered.
 std::string ExtensionFor(std::type_index type)
 {
-    if (const Engine::ResourceLoader* loader = Engine::ResourceLoaders::Find(type))
-        for (const std::string& extension : loader->extensions)
-            if (!extension.empty())
-                return extension;
+    static const std::pair<std::type_index, const char*> kinds[] = {
+        {typeid(Engine::DataAsset), ".asset"}, {typeid(AssetsManifest), ".asset"},
+        {typeid(Engine::Shader), ".shader"},   {typeid(Engine::Sprite), ".png"},
+        {typeid(Engine::Texture), ".png"},     {typeid(Engine::RenderTexture), ".png"},
+        {typeid(Engine::TextAsset), ".bytes"}, {typeid(Engine::Font), ".ttf"},
+        {typeid(Engine::Material), ".mat"},
+    };
+    for (const auto& [kind, extension] : kinds)
+        if (kind == type)
+            return extension;
     return ".prefab";
 }
 
