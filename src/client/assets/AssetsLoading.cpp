@@ -7,6 +7,7 @@
 #include "client/script_host/VelkLua.h"
 #include "content/DataAsset.h"
 #include "content/Resources.h"
+#include "content/SceneFile.h"
 #include "content/TextAsset.h"
 #include "lua/State.h"
 #include "render/Font.h"
@@ -32,9 +33,9 @@ bool HasExtension(const std::string& path)
 }
 
 // The extension an asset path without one gets by the kind asked for: a data object ".asset", a shader
-// ".shader", pictures ".png", text ".bytes", a font ".ttf", a material ".mat", and anything else (an object
-// template, a scene object or component of one) ".prefab". A fixed table, so that a path names the same file
-// whichever kinds the running program has registered.
+// ".shader", pictures ".png", text ".bytes", a font ".ttf", a material ".mat", a scene ".scene", and anything
+// else (an object template, a scene object or component of one) ".prefab". A fixed table, so that a path names
+// the same file whichever kinds the running program has registered.
 std::string ExtensionFor(std::type_index type)
 {
     static const std::pair<std::type_index, const char*> kinds[] = {
@@ -42,7 +43,7 @@ std::string ExtensionFor(std::type_index type)
         {typeid(Engine::Shader), ".shader"},   {typeid(Engine::Sprite), ".png"},
         {typeid(Engine::Texture), ".png"},     {typeid(Engine::RenderTexture), ".png"},
         {typeid(Engine::TextAsset), ".bytes"}, {typeid(Engine::Font), ".ttf"},
-        {typeid(Engine::Material), ".mat"},
+        {typeid(Engine::Material), ".mat"},    {typeid(Engine::SceneFile), ".scene"},
     };
     for (const auto& [kind, extension] : kinds)
         if (kind == type)
