@@ -258,11 +258,42 @@ TEST_F(AssetsStore, PathsOutsideTheManifestComeFromBuiltInResources)
     StandardContent();
     temp.Write("package/resources/UI/Main.prefab", R"({ "name": "Main" })");
     ASSERT_TRUE(StartStore());
-    for (const char* path : {"UI/Main", "Assets/Resources_Bundles/UI/Main.prefab", "Game/Resources/UI/Main"})
+    // The built-in name is what follows the last resources folder that is not at the very start; the bundles
+    // folder counts only for loads at once.
+    struct Case
     {
-        auto main = Assets::LoadAsset<Template>(path);
-        ASSERT_TRUE(main) << path;
-        EXPECT_EQ(main->root().name(), "Main");
+        const char* path;
+        bool now, later;
+    };
+    for (const Case& c : {Case{"UI/Main", true, true}, Case{"Assets/Resources_Bundles/UI/Main.prefab", true, false},
+                          Case{"Game/Resources/UI/Main", true, true},
+                          Case{"Game/Resources/Assets/Resources_Bundles/UI/Main", true, false},
+                          Case{"/Resources/UI/Main", false, false}})
+    {
+        SCOPED_TRACE(c.path);
+        // A name that starts at the root can be no resource: said once for each load.
+        if (c.path[0] == '/')
+        {
+            log.Expect("'/Resources/UI/Main' is not a resource path");
+            log.Expect("'/Resources/UI/Main' is not a resource path");
+        }
+        auto main = Assets::LoadAsset<Template>(c.path);
+        EXPECT_EQ(main ? main->root().name() : "(none)", c.now ? "Main" : "(none)");
+        main = nullptr;
+        Assets::UnloadAllAssets();
+
+        bool called = false;
+        Ref<Engine::Asset> later;
+        Assets::LoadAssetAsync(c.path, typeid(Template),
+                               [&](const Ref<Engine::Asset>& asset)
+                               {
+                                   called = true;
+                                   later = asset;
+                               });
+        ASSERT_TRUE(FramesUntil([&] { return called; }));
+        EXPECT_EQ(later != nullptr, c.later);
+        later = nullptr;
+        Assets::UnloadAllAssets();
     }
 }
 
