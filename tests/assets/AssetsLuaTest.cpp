@@ -97,6 +97,34 @@ TEST_F(AssetsFromLua, AThousandRoundsLeaveNothingOpen)
     EXPECT_EQ(Engine::AssetArchive::openCount(), 0);
 }
 
+TEST_F(AssetsFromLua, AComponentClassGivesThatComponentOfTheTemplatesRoot)
+{
+    // "UI/Bag" lies in an archive, "UI/Item" among the built-in resources.
+    temp.Write("package/resources/UI/Item.prefab", R"({ "name": "Item", "components": [ { "RectTransform": {} } ] })");
+    ASSERT_TRUE(StartStore());
+    struct Case
+    {
+        const char* expression;
+        const char* expected;
+    };
+    for (const Case& c : {
+             Case{"Velk.Assets.LoadAsset('UI/Bag', Engine.Transform).sceneObject.name", "Bag"},
+             Case{"Velk.Assets.LoadAsset('UI/Item', Engine.RectTransform).sceneObject.name", "Item"},
+             Case{"Velk.Assets.LoadAsset('UI/Bag', Engine.RectTransform)", "nil"},
+             Case{"Velk.Assets.LoadAsset('UI/Bag', Engine.Transform) == "
+                  "Velk.Assets.LoadAsset('UI/Bag', Engine.SceneObject).transform",
+                  "true"},
+             Case{"Velk.Assets.TryGetAssetRef('UI/Bag.prefab', Engine.Transform).sceneObject.name", "Bag"},
+         })
+        EXPECT_EQ(Eval(c.expression), c.expected) << c.expression;
+
+    Run("got = {}"
+        " Velk.Assets.LoadAssetAsync('UI/Bag', Engine.Transform, function(o) got.bag = o.sceneObject.name end)"
+        " Velk.Assets.LoadAssetAsync('UI/Item', Engine.RectTransform, function(o) got.item = o.sceneObject.name end)");
+    ASSERT_TRUE(FramesUntil([&] { return Eval("got.bag and got.item") != "nil"; }));
+    EXPECT_EQ(Eval("got.bag .. ' ' .. got.item"), "Bag Item");
+}
+
 TEST_F(AssetsFromLua, TheHelpersAnswerScripts)
 {
     temp.Write("package/resources/UI/Item.prefab", R"({ "name": "Item" })");

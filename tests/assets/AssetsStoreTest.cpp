@@ -3,10 +3,18 @@
 #include "client/assets/TemplateObject.h"
 #include "content/ArchiveWriter.h"
 #include "content/AssetArchive.h"
+#include "content/DataAsset.h"
 #include "content/TextAsset.h"
+#include "render/Font.h"
+#include "render/Material.h"
+#include "render/RenderTexture.h"
+#include "render/Shader.h"
+#include "render/Sprite.h"
+#include "render/Texture.h"
 #include "scene/ComponentType.h"
 #include "scene/Fields.h"
 #include "scene/Instantiate.h"
+#include "scene/RectTransform.h"
 #include "scene/SceneObject.h"
 #include "scene/Template.h"
 #include "scene/World.h"
@@ -95,6 +103,14 @@ TEST_F(AssetsStore, PathsResolveToArchivesAndAssetNames)
         {"Text/note", typeid(TextAsset), "Text/note.bytes", "Text/note.bytes", "ui.awb"},
         {"UI/panel.old", typeid(TextAsset), "UI/panel.old", "UI/panel.old", ""},
         {"Text/shared.bytes", std::nullopt, "Text/shared.bytes", "Text/shared.bytes", "common.awb"},
+        {"UI/Bag", typeid(Engine::RectTransform), "UI/Bag.prefab", "UI/Bag.prefab", "ui.awb"},
+        {"icons/a", typeid(Engine::Sprite), "icons/a.png", "icons/a.png", ""},
+        {"icons/a", typeid(Engine::Texture), "icons/a.png", "icons/a.png", ""},
+        {"icons/a", typeid(Engine::RenderTexture), "icons/a.png", "icons/a.png", ""},
+        {"Shader/UIGUIDE", typeid(Engine::Shader), "Shader/UIGUIDE.shader", "Shader/UIGUIDE.shader", ""},
+        {"Fonts/Main", typeid(Engine::Font), "Fonts/Main.ttf", "Fonts/Main.ttf", ""},
+        {"Materials/Glow", typeid(Engine::Material), "Materials/Glow.mat", "Materials/Glow.mat", ""},
+        {"Data/Weather", typeid(Engine::DataAsset), "Data/Weather.asset", "Data/Weather.asset", ""},
     };
     for (const Case& c : cases)
     {
@@ -151,6 +167,27 @@ TEST_F(AssetsStore, AHeldTextKeepsItsArchiveOpenAndUnloadAllDestroysIt)
     EXPECT_FALSE(Archive("ui.awb").isOpen());
     EXPECT_TRUE(note->IsDestroyed());
     EXPECT_EQ(Text("Text/note"), "a note") << "a later load opens the archive again";
+}
+
+TEST_F(AssetsStore, TheLeakCheckNamesWhatKeepsEachArchiveOpen)
+{
+    StandardContent();
+    ASSERT_TRUE(StartStore());
+    auto note = Assets::LoadAsset<TextAsset>("Text/note");
+    Engine::SceneObject* first = Assets::InstantiateTemplate("UI/Bag");
+    Assets::InstantiateTemplate("UI/Bag");
+    Engine::Destroy(first);
+    Frame();
+    Assets::LoadAssetAsync("Text/shared", typeid(TextAsset), nullptr);
+    log.Clear();
+    Assets::CheckResLeak();
+    EXPECT_THAT(log.Of(Engine::LogKind::Warning),
+                ElementsAre("==================================================",
+                            "<color=red>Asset Leak : Text/note.bytes TextAsset</color>",
+                            "<color=red>Asset Leak : UI/Bag.prefab Template</color>",
+                            "<color=red>Request count : 1</color>", "<color=red>Bundle Leak : 3 common.awb</color>",
+                            "<color=red>Bundle & Asset Leak Ref:1 - 0 true bundle:ui.awb asset:note true</color>",
+                            "<color=red>Bundle & Asset Leak Ref:1 - 1 true bundle:ui.awb asset:Bag true</color>"));
 }
 
 TEST_F(AssetsStore, AsynchronousLoadsCallBackLaterAndShareTheObject)
@@ -221,11 +258,42 @@ TEST_F(AssetsStore, PathsOutsideTheManifestComeFromBuiltInResources)
     StandardContent();
     temp.Write("package/resources/UI/Main.prefab", R"({ "name": "Main" })");
     ASSERT_TRUE(StartStore());
-    for (const char* path : {"UI/Main", "Assets/Resources_Bundles/UI/Main.prefab", "Game/Resources/UI/Main"})
+    // The built-in name is what follows the last resources folder that is not at the very start; the bundles
+    // folder counts only for loads at once.
+    struct Case
     {
-        auto main = Assets::LoadAsset<Template>(path);
-        ASSERT_TRUE(main) << path;
-        EXPECT_EQ(main->root().name(), "Main");
+        const char* path;
+        bool now, later;
+    };
+    for (const Case& c : {Case{"UI/Main", true, true}, Case{"Assets/Resources_Bundles/UI/Main.prefab", true, false},
+                          Case{"Game/Resources/UI/Main", true, true},
+                          Case{"Game/Resources/Assets/Resources_Bundles/UI/Main", true, false},
+                          Case{"/Resources/UI/Main", false, false}})
+    {
+        SCOPED_TRACE(c.path);
+        // A name that starts at the root can be no resource: said once for each load.
+        if (c.path[0] == '/')
+        {
+            log.Expect("'/Resources/UI/Main' is not a resource path");
+            log.Expect("'/Resources/UI/Main' is not a resource path");
+        }
+        auto main = Assets::LoadAsset<Template>(c.path);
+        EXPECT_EQ(main ? main->root().name() : "(none)", c.now ? "Main" : "(none)");
+        main = nullptr;
+        Assets::UnloadAllAssets();
+
+        bool called = false;
+        Ref<Engine::Asset> later;
+        Assets::LoadAssetAsync(c.path, typeid(Template),
+                               [&](const Ref<Engine::Asset>& asset)
+                               {
+                                   called = true;
+                                   later = asset;
+                               });
+        ASSERT_TRUE(FramesUntil([&] { return called; }));
+        EXPECT_EQ(later != nullptr, c.later);
+        later = nullptr;
+        Assets::UnloadAllAssets();
     }
 }
 

@@ -209,14 +209,19 @@ Engine::Routine Assets::AssetArchiveAsyncRef::LoadAssetAsync(std::string path, s
         callback(asset);
 }
 
-void Assets::AssetArchiveAsyncRef::CheckResLeak()
+void Assets::AssetArchiveAsyncRef::CheckResLeak() const
 {
     if (m_Busy > 0)
         Engine::Log::Warning("<color=red>Request count : {}</color>", m_Busy);
-    if (HasLiveAsset())
-        for (const auto& weak : m_Loaded)
-            Engine::Log::Warning("<color=red>Bundle & Asset Leak Ref:{} bundle:{} asset:{} {}</color>", m_nRef, name(),
-                                 weak.lock() ? weak.lock()->name() : "", m_Used);
-    else if (m_nRef > 0)
+    // One line per asset loaded since the archive opened, dead ones too: a leak shows as one that is still alive.
+    for (const auto& weak : m_Loaded)
+    {
+        const auto asset = weak.lock();
+        const bool alive = asset && !asset->IsDestroyed();
+        Engine::Log::Warning("<color=red>Bundle & Asset Leak Ref:{} - {} {} bundle:{} asset:{} {}</color>", m_nRef,
+                             alive ? TemplateObject::CopiesOf(*asset) : 0, m_Used, name(),
+                             asset ? asset->name() : "null", alive);
+    }
+    if (m_Loaded.empty() && m_nRef > 0)
         Engine::Log::Warning("<color=red>Bundle Leak : {} {}</color>", m_nRef, name());
 }

@@ -56,7 +56,9 @@ public:
     /// The open archive, or null.
     const Engine::Ref<Engine::AssetArchive>& archive() const noexcept { return m_Archive; }
 
-    void CheckResLeak();
+    /// Warns of what keeps the archive open: loads in flight, each asset loaded from it (with its live copies),
+    /// or holds without any asset.
+    void CheckResLeak() const;
 
     /// Whether the scene listed in a manifest (a path with ".scene") is the one a scene name or path stands for.
     static bool NamesScene(const std::string& listed, const std::string& name);

@@ -2,7 +2,9 @@
 
 #include "base/Log.h"
 #include "client/app/VelkHelper.h"
+#include "client/assets/AssetArchiveAsyncRef.h"
 #include "client/assets/AssetsState.h"
+#include "client/core/TypeName.h"
 #include "client/script_host/LuaNative.h"
 
 #include <filesystem>
@@ -208,6 +210,17 @@ void Assets::CheckBundles()
         if (bundle->nRef() > 0)
             Engine::Log::Info("{} : {} {}", bundle->nRef(), bundle->name(),
                               bundle->archive() ? bundle->archive()->path() : "null");
+}
+
+void Assets::CheckResLeak()
+{
+    State& state = Get();
+    Engine::Log::Warning("==================================================");
+    for (const auto& [key, weak] : state.cache)
+        if (const auto asset = weak.lock(); asset && !asset->IsDestroyed())
+            Engine::Log::Warning("<color=red>Asset Leak : {} {}</color>", key.first, Velk::ShortTypeName(key.second));
+    for (const auto& bundle : state.bundles)
+        bundle->CheckResLeak();
 }
 
 const std::set<std::string>& Assets::GetUsedAssets()

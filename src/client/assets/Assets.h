@@ -63,7 +63,12 @@ public:
     /// Where the audio middleware opens a stored sound: "StaticAssets/..." inside the package, else a full path.
     static std::optional<std::string> GetAudioPath(const std::string& path);
 
-    /// The asset at `path` of kind `type` (`typeid(Template)` for object templates), or null.
+    /// The kind under which an asset asked for as `type` is loaded and cached: scene objects and components are
+    /// parts of object templates, so they give `typeid(Template)`; any other kind is itself.
+    static std::type_index LoadKind(std::type_index type);
+
+    /// The asset at `path` of kind `type` (`typeid(Template)` for object templates), or null. A scene object or
+    /// component type asks for the object template (the caller takes the part it wants).
     static Engine::Ref<Engine::Asset> LoadAsset(const std::string& path, std::type_index type);
     /// The typed form; a scene object or component type gives the template's root or its component, held so that
     /// it keeps the template loaded.
@@ -90,8 +95,8 @@ public:
     }
 
     using Loaded = std::function<void(const Engine::Ref<Engine::Asset>&)>;
-    /// Loads over frames on the store's component; `callback` gets the asset or null. A cached asset calls back
-    /// before this returns. `UnloadAllAssets` cancels: a cancelled load never calls back.
+    /// Loads over frames on the store's component; `callback` gets the asset or null (kinds as `LoadAsset`). A
+    /// cached asset calls back before this returns. `UnloadAllAssets` cancels: a cancelled load never calls back.
     static void LoadAssetAsync(const std::string& path, std::type_index type, Loaded callback);
 
     /// A new copy of the template at `path` (or of `stored`) at the root of the active scene, or null.
@@ -112,6 +117,8 @@ public:
 
     /// Logs the archives held open.
     static void CheckBundles();
+    /// Warns of every cached asset still alive and of what keeps each archive open. Diagnostics: nothing calls it.
+    static void CheckResLeak();
     static const std::set<std::string>& GetUsedAssets();
     static void AddUsedAsset(const std::string& path);
 

@@ -5,9 +5,17 @@
 #include "client/app/VelkHelper.h"
 #include "client/assets/AssetsState.h"
 #include "client/script_host/VelkLua.h"
-#include "content/ResourceLoaders.h"
+#include "content/DataAsset.h"
 #include "content/Resources.h"
+#include "content/SceneFile.h"
+#include "content/TextAsset.h"
 #include "lua/State.h"
+#include "render/Font.h"
+#include "render/Material.h"
+#include "render/RenderTexture.h"
+#include "render/Shader.h"
+#include "render/Sprite.h"
+#include "scene/ComponentType.h"
 #include "scene/Instantiate.h"
 #include "scene/Scene.h"
 #include "scene/SceneManager.h"
@@ -24,13 +32,22 @@ bool HasExtension(const std::string& path)
     return dot != std::string::npos && (slash == std::string::npos || dot > slash) && dot + 1 < path.size();
 }
 
-// The first file extension of the kind; templates and their parts (scene objects, components) are ".prefab".
+// The extension an asset path without one gets by the kind asked for: a data object ".asset", a shader
+// ".shader", pictures ".png", text ".bytes", a font ".ttf", a material ".mat", a scene ".scene", and anything
+// else (an object template, a scene object or component of one) ".prefab". A fixed table, so that a path names
+// the same file whichever kinds the running program has registered.
 std::string ExtensionFor(std::type_index type)
 {
-    if (const Engine::ResourceLoader* loader = Engine::ResourceLoaders::Find(type))
-        for (const std::string& extension : loader->extensions)
-            if (!extension.empty())
-                return extension;
+    static const std::pair<std::type_index, const char*> kinds[] = {
+        {typeid(Engine::DataAsset), ".asset"}, {typeid(AssetsManifest), ".asset"},
+        {typeid(Engine::Shader), ".shader"},   {typeid(Engine::Sprite), ".png"},
+        {typeid(Engine::Texture), ".png"},     {typeid(Engine::RenderTexture), ".png"},
+        {typeid(Engine::TextAsset), ".bytes"}, {typeid(Engine::Font), ".ttf"},
+        {typeid(Engine::Material), ".mat"},    {typeid(Engine::SceneFile), ".scene"},
+    };
+    for (const auto& [kind, extension] : kinds)
+        if (kind == type)
+            return extension;
     return ".prefab";
 }
 
@@ -86,6 +103,13 @@ void CollectScriptGarbage()
 }
 } // namespace
 
+std::type_index Assets::LoadKind(std::type_index type)
+{
+    if (type == typeid(Engine::SceneObject) || Engine::ComponentTypes::Find(type))
+        return typeid(Engine::Template);
+    return type;
+}
+
 std::string Assets::GetAssetName(std::string& path, AssetArchiveAsyncRef*& archive, std::optional<std::type_index> type)
 {
     if (!HasExtension(path))
@@ -122,8 +146,9 @@ void Assets::TrySetCacheValue(const std::string& assetName, std::type_index type
         Get().cache[{assetName, type}] = asset;
 }
 
-Ref<Engine::Asset> Assets::LoadAsset(const std::string& path, std::type_index type)
+Ref<Engine::Asset> Assets::LoadAsset(const std::string& path, std::type_index requested)
 {
+    const std::type_index type = LoadKind(requested);
     std::string full = path;
     AssetArchiveAsyncRef* archive = nullptr;
     const std::string assetName = GetAssetName(full, archive, type);
@@ -134,8 +159,9 @@ Ref<Engine::Asset> Assets::LoadAsset(const std::string& path, std::type_index ty
     return Engine::Resources::Load(BuiltinName(full), type);
 }
 
-void Assets::LoadAssetAsync(const std::string& path, std::type_index type, Loaded callback)
+void Assets::LoadAssetAsync(const std::string& path, std::type_index requested, Loaded callback)
 {
+    const std::type_index type = LoadKind(requested);
     std::string full = path;
     AssetArchiveAsyncRef* archive = nullptr;
     const std::string assetName = GetAssetName(full, archive, type);

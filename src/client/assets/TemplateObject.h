@@ -23,6 +23,8 @@ public:
 
     /// Adds the marker to the template's root once.
     static void Mark(Engine::Template& stored, const std::string& path);
+    /// How many live copies in the running scenes hold `stored`. It walks every scene: for diagnostics.
+    static int CopiesOf(const Engine::Asset& stored);
     /// The template this copy came from, or null.
     const Engine::Ref<const Engine::Template>& heldTemplate() const noexcept { return m_Template; }
 

@@ -9,6 +9,7 @@
 #include "lua/Class.h"
 #include "render/Camera.h"
 #include "render/RenderTexture.h"
+#include "scene/ComponentType.h"
 #include "scene/Instantiate.h"
 #include "scene/Scene.h"
 
@@ -20,27 +21,40 @@ using Engine::Lua::Overload;
 using Location = Assets::ResourceLocation;
 using ObjectLoaded = Engine::Callback<void(Engine::Ref<Engine::Object>)>;
 
-// A class table stands for its kind: a scene object (or none) for an object template, else the asset kind.
+// A class table stands for its kind: a scene object (or none) for an object template's root, a component class
+// for that component of the template's root (nil when the root has none), else the asset kind.
+Engine::Ref<Engine::Object> AsRequested(const Engine::Ref<Engine::Asset>& asset, const Engine::Lua::ClassType& type)
+{
+    const bool whole = !type.info || type.info->type == typeid(Engine::SceneObject);
+    const Engine::ComponentType* component = whole ? nullptr : Engine::ComponentTypes::Find(type.info->type);
+    if (!whole && !component)
+        return asset;
+    const auto stored = std::dynamic_pointer_cast<Engine::Template>(asset);
+    if (!stored)
+        return nullptr;
+    if (whole)
+        return Assets::Part<Engine::SceneObject>(stored);
+    for (const auto& part : stored->root().components())
+        if (component->isInstance(*part))
+            return stored->Share(*part);
+    return nullptr;
+}
+
+std::type_index KindOf(const Engine::Lua::ClassType& type)
+{
+    return type.info ? type.info->type : std::type_index(typeid(Engine::SceneObject));
+}
+
 Engine::Ref<Engine::Object> LoadAs(const std::string& path, const Engine::Lua::ClassType& type)
 {
-    if (!type.info || type.info->type == typeid(Engine::SceneObject))
-        return Assets::LoadAsset<Engine::SceneObject>(path);
-    return Assets::LoadAsset(path, type.info->type);
+    return AsRequested(Assets::LoadAsset(path, KindOf(type)), type);
 }
 
 void LoadAsyncAs(const std::string& path, const Engine::Lua::ClassType& type, const ObjectLoaded& callback)
 {
-    const bool sceneObject = !type.info || type.info->type == typeid(Engine::SceneObject);
-    const std::type_index kind = sceneObject ? std::type_index(typeid(Engine::Template)) : type.info->type;
-    Assets::LoadAssetAsync(path, kind,
-                           [callback, sceneObject](const Engine::Ref<Engine::Asset>& asset)
-                           {
-                               Engine::Ref<Engine::Object> object = asset;
-                               if (sceneObject)
-                                   object = Assets::Part<Engine::SceneObject>(
-                                       std::dynamic_pointer_cast<Engine::Template>(asset));
-                               callback(object);
-                           });
+    Assets::LoadAssetAsync(path, KindOf(type),
+                           [callback, type](const Engine::Ref<Engine::Asset>& asset)
+                           { callback(AsRequested(asset, type)); });
 }
 
 Engine::SceneObject* InstantiateObject(const Engine::SceneObject* stored)
@@ -60,10 +74,7 @@ std::string AssetName(std::string& path, const Engine::Lua::ClassType& type)
 /// The cached object of an asset name (as `GetAssetName` gives it) and kind, while anything holds it; else nil.
 Engine::Ref<Engine::Object> CachedAs(const std::string& assetName, const Engine::Lua::ClassType& type)
 {
-    if (!type.info || type.info->type == typeid(Engine::SceneObject))
-        return Assets::Part<Engine::SceneObject>(
-            std::dynamic_pointer_cast<Engine::Template>(Assets::TryGetCacheValue(assetName, typeid(Engine::Template))));
-    return Assets::TryGetCacheValue(assetName, type.info->type);
+    return AsRequested(Assets::TryGetCacheValue(assetName, Assets::LoadKind(KindOf(type))), type);
 }
 
 std::optional<std::string> ReadText(const std::string& path)

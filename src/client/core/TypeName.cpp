@@ -36,6 +36,11 @@ std::size_t NameStart(const std::string& name)
 
 std::string ShortTypeName(const std::type_info& type)
 {
+    return ShortTypeName(std::type_index(type));
+}
+
+std::string ShortTypeName(std::type_index type)
+{
     const std::string name = Demangle(type.name());
     return name.substr(NameStart(name));
 }

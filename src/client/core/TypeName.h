@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <typeindex>
 #include <typeinfo>
 
 namespace Velk
@@ -9,5 +10,6 @@ namespace Velk
 /// The name of a type as its own code writes it, without namespaces or enclosing classes ("Proxy" for
 /// `Velk::Scheduler::Proxy`, "Pool<int>" for a template). For messages that name a type.
 std::string ShortTypeName(const std::type_info& type);
+std::string ShortTypeName(std::type_index type);
 
 } // namespace Velk

@@ -26,7 +26,10 @@ bool RegistrationRun::Advance()
     {
         const std::size_t i = m_Next++;
         m_Actions[i](m_State);
-        const int progress = static_cast<int>((static_cast<float>(i) / static_cast<float>(count)) * 98.0f) + 2;
+        // A single-precision share scaled in double: scaled in single precision, some counts would reach a
+        // multiple of 5 one action early or late.
+        const float share = static_cast<float>(i) / static_cast<float>(count);
+        const int progress = static_cast<int>(static_cast<double>(share) * 98.0) + 2;
         if (m_OnProgress && progress != m_Last && progress % 5 == 0)
         {
             Report(progress);
