@@ -5,6 +5,8 @@
 #include "scene/SceneObject.h"
 
 #include <functional>
+#include <stdexcept>
+#include <thread>
 
 namespace Testing
 {
@@ -201,6 +203,43 @@ TEST_F(SdkOperationsTest, TheServerListArrivesParsedFromTheSdkThread)
     EXPECT_EQ(servers[2].serverPort, "7003");
     EXPECT_FALSE(servers[2].inited);
     EXPECT_TRUE(VelkSDK::onGetServerList().Empty());
+}
+
+/// Errors, assertions and exceptions of the engine log go to the script's callback and to the crash reporter,
+/// with an empty stack text; warnings and plain lines go to neither. Without a callback they are still reported.
+TEST_F(SdkOperationsTest, TheLogReportsErrorsToTheCallbackAndTheCrashReporter)
+{
+    VelkSDKUtil::Init();
+    TakeCalls();
+    std::vector<std::string> heard;
+    VelkSDKUtil::logCallback().Set([&](const std::string& text, const std::string& stack, int kind)
+                                   { heard.push_back(text + "|" + stack + "|" + std::to_string(kind)); });
+    Engine::Log::Warning("low on disk");
+    Engine::Log::Info("plain");
+    EXPECT_EQ(TakeCalls(), "");
+    log.Expect("broken");
+    Engine::Log::Error("broken");
+    log.Expect("thrown");
+    Engine::Log::Exception("thrown");
+    EXPECT_EQ(heard, (std::vector<std::string>{"broken||0", "thrown||4"}));
+    EXPECT_EQ(TakeCalls(), "LogHandledException(\"broken\", \"\")\nLogHandledException(\"thrown\", \"\")");
+
+    VelkSDKUtil::logCallback().Clear();
+    log.Expect("not so");
+    Engine::Log::Write(Engine::LogKind::Assert, "not so");
+    EXPECT_EQ(TakeCalls(), "LogHandledException(\"not so\", \"\")");
+}
+
+/// A failure that nobody caught is reported from the thread that raised it, named by its type; a failure of
+/// the standard library by its C++ type.
+TEST_F(SdkOperationsTest, UncaughtFailuresAreReportedFromTheirOwnThread)
+{
+    const Engine::KeyNotFoundFailure missing("no key 7");
+    const std::out_of_range outside("index 9");
+    std::thread([&] { VelkSDKUtil::ReportUnhandled(missing); }).join();
+    std::thread([&] { VelkSDKUtil::ReportUnhandled(outside); }).join();
+    EXPECT_EQ(TakeCalls(), "LogHandledException(\"" + missing.FullText() +
+                               "\", \"\")\nLogHandledException(\"std::out_of_range: index 9\", \"\")");
 }
 
 } // namespace

@@ -40,4 +40,9 @@ std::string ShortTypeName(const std::type_info& type)
     return name.substr(NameStart(name));
 }
 
+std::string FullTypeName(const std::type_info& type)
+{
+    return Demangle(type.name());
+}
+
 } // namespace Velk

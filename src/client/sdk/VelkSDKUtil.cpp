@@ -2,11 +2,13 @@
 
 #include "base/Log.h"
 #include "base/Services.h"
+#include "client/core/TypeName.h"
 #include "client/sdk/SdkSettings.h"
 #include "client/sdk/VelkSDK.h"
 
 #include <exception>
 #include <mutex>
+#include <typeinfo>
 
 namespace Velk::External
 {
@@ -331,12 +333,13 @@ void VelkSDKUtil::ShowWeb(const std::string& url)
 
 void VelkSDKUtil::ReportUnhandled(const std::exception& failure)
 {
-    // Runs on the failing thread: only the crash reporter is touched, through a handle made here.
+    // Runs on the failing thread: only the crash reporter is touched, through a handle made here. Failures of
+    // the standard library and of other libraries are crashes too, named by their own C++ type.
     const auto* known = dynamic_cast<const Engine::Failure*>(&failure);
-    if (!known)
-        return;
+    const std::string reason =
+        known ? known->TypeName() + ": " + known->Message() : FullTypeName(typeid(failure)) + ": " + failure.what();
     Engine::JavaObject::ForClass("com.tarnak.velk.VelkTools")
-        .CallStatic("LogHandledException", {known->TypeName() + ": " + known->Message(), std::string()});
+        .CallStatic("LogHandledException", {reason, std::string()});
 }
 
 } // namespace Velk::External
