@@ -156,6 +156,23 @@ TEST_F(SdkOperationsTest, EveryOperationMakesItsJavaCall)
         {text([] { return Util::CallStaticString("java.lang.String", "valueOf", "v"); }), "", "v"},
         {number([] { return Util::CallStaticInt("java.lang.Integer", "parseInt", "12"); }), "", "12"},
         {number([] { return Util::ConvertToJavaObject(std::int64_t{5}).Call<std::int64_t>("longValue"); }), "", "5"},
+        {text(
+             []
+             {
+                 Util::SetStatic("currentActivity", Util::m_AndroidJavaObject());
+                 return Util::GetStatic<Engine::JavaObject>("currentActivity").ClassName();
+             }),
+         "", "com.velk.sample.ZorbelActivity"},
+        {number(
+             []
+             {
+                 const auto info = Util::CallStatic<Engine::JavaObject>(Util::m_MemInfo(), "getMemoryInfo");
+                 Util::Set(info, "lowMemory", true);
+                 return Util::Get<bool>(info, "lowMemory");
+             }),
+         "", "1"},
+        {number([] { return Util::Call<bool>(Util::m_AndroidJavaObject(), "HasNotch"); }), "HasNotch()", "1"},
+        {number([] { return Util::Get<int>(Engine::JavaObject(), "x"); }), "", "0"},
     };
     for (const Case& c : cases)
     {

@@ -133,35 +133,6 @@ void VelkSDKUtil::Init()
     TheBridge();
 }
 
-void VelkSDKUtil::Call(const std::string& method, const Engine::JavaArgs& args)
-{
-    m_AndroidJavaObject().Call(method, args);
-}
-void VelkSDKUtil::Call(const Engine::JavaObject& handle, const std::string& method, const Engine::JavaArgs& args)
-{
-    handle.Call(method, args);
-}
-void VelkSDKUtil::CallStatic(const std::string& method, const Engine::JavaArgs& args)
-{
-    m_AndroidJavaObject().CallStatic(method, args);
-}
-void VelkSDKUtil::CallStatic(const Engine::JavaObject& handle, const std::string& method, const Engine::JavaArgs& args)
-{
-    handle.CallStatic(method, args);
-}
-
-Engine::JavaObject VelkSDKUtil::ConvertToJavaObject(const Engine::JavaValue& value)
-{
-    static constexpr const char* kBoxes[] = {"java.lang.Object",  "java.lang.Boolean", "java.lang.Short",
-                                             "java.lang.Integer", "java.lang.Long",    "java.lang.Float",
-                                             "java.lang.Double",  "java.lang.String"};
-    if (auto* handle = std::get_if<Engine::JavaObject>(&value))
-        return *handle;
-    if (value.index() == 0)
-        return Engine::JavaObject::New(kBoxes[0]);
-    return Engine::JavaObject::New(kBoxes[value.index()], {value});
-}
-
 std::string VelkSDKUtil::GetPackageName()
 {
     return m_VelkToolsPlugin().CallStatic<std::string>("GetPackageName");
@@ -258,31 +229,6 @@ bool VelkSDKUtil::ManualOpenPhonePermissionSetting(const std::string&, const std
 {
     // The activity's method of that name shows its own texts.
     return CallOnPermissionActivity<bool>("ManualOpenPhonePermissionSetting", {});
-}
-
-void VelkSDKUtil::CallStaticVoid(const std::string& clazz, const std::string& method, const std::string& param)
-{
-    Engine::JavaObject::ForClass(clazz).CallStatic(method, {param});
-}
-std::string VelkSDKUtil::CallStaticString(const std::string& clazz, const std::string& method, const std::string& param)
-{
-    return Engine::JavaObject::ForClass(clazz).CallStatic<std::string>(method, {param});
-}
-int VelkSDKUtil::CallStaticInt(const std::string& clazz, const std::string& method, const std::string& param)
-{
-    return Engine::JavaObject::ForClass(clazz).CallStatic<int>(method, {param});
-}
-bool VelkSDKUtil::CallStaticBool(const std::string& clazz, const std::string& method, const std::string& param)
-{
-    return Engine::JavaObject::ForClass(clazz).CallStatic<bool>(method, {param});
-}
-std::int64_t VelkSDKUtil::CallStaticLong(const std::string& clazz, const std::string& method, const std::string& param)
-{
-    return Engine::JavaObject::ForClass(clazz).CallStatic<std::int64_t>(method, {param});
-}
-float VelkSDKUtil::CallStaticFloat(const std::string& clazz, const std::string& method, const std::string& param)
-{
-    return Engine::JavaObject::ForClass(clazz).CallStatic<float>(method, {param});
 }
 
 void VelkSDKUtil::OpenOppoForum()

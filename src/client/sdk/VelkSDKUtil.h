@@ -46,6 +46,42 @@ public:
     {
         return m_AndroidJavaObject().CallStatic<R>(method, args);
     }
+    template <class R>
+    static R Call(const Engine::JavaObject& handle, const std::string& method, const Engine::JavaArgs& args = {})
+    {
+        return handle.Call<R>(method, args);
+    }
+    template <class R>
+    static R CallStatic(const Engine::JavaObject& handle, const std::string& method, const Engine::JavaArgs& args = {})
+    {
+        return handle.CallStatic<R>(method, args);
+    }
+
+    /// Field reads and writes, on the activity (static ones on its class) or on a given handle.
+    template <class R>
+    static R Get(const std::string& field)
+    {
+        return m_AndroidJavaObject().Get<R>(field);
+    }
+    template <class R>
+    static R Get(const Engine::JavaObject& handle, const std::string& field)
+    {
+        return handle.Get<R>(field);
+    }
+    template <class R>
+    static R GetStatic(const std::string& field)
+    {
+        return m_AndroidJavaObject().GetStatic<R>(field);
+    }
+    template <class R>
+    static R GetStatic(const Engine::JavaObject& handle, const std::string& field)
+    {
+        return handle.GetStatic<R>(field);
+    }
+    static void Set(const std::string& field, const Engine::JavaValue& value);
+    static void Set(const Engine::JavaObject& handle, const std::string& field, const Engine::JavaValue& value);
+    static void SetStatic(const std::string& field, const Engine::JavaValue& value);
+    static void SetStatic(const Engine::JavaObject& handle, const std::string& field, const Engine::JavaValue& value);
 
     /// A Java object for a value: nothing gives a new java.lang.Object, numbers and booleans their boxes, texts
     /// a java.lang.String.
