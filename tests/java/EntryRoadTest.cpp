@@ -103,5 +103,25 @@ TEST_F(EntryRoadTest, AQuitRequestShowsTheExitDialogOnceAndTheConfirmationEndsTh
     EXPECT_EQ(TakeJavaCalls(), "");
 }
 
+/// A script's argument list reaches the activity in order and with its types; an integer too large for the int
+/// that the method takes is refused, not cut to its low bits.
+TEST_F(EntryRoadTest, ScriptsCallTheActivityWithTheirArgumentList)
+{
+    StartScripts();
+    TakeJavaCalls();
+    Lua(R"(
+        Velk.External.VelkSDKUtil.Call("IncrementAchievements", {"a1", 3})
+        Velk.External.VelkSDKUtil.Call("ShowAchievements")
+        Velk.External.VelkSDKUtil.CallStatic("Ping", {"from a script"})
+    )");
+    EXPECT_EQ(TakeJavaCalls(), "IncrementAchievements(\"a1\", 3)\nShowAchievements()\nPing(\"from a script\")");
+    EXPECT_NE(ErrorOf(R"(Velk.External.VelkSDKUtil.Call("IncrementAchievements", {"a1", 1 << 32}))")
+                  .find("ArgumentException"),
+              std::string::npos);
+    EXPECT_NE(ErrorOf(R"(Velk.External.VelkSDKUtil.Call("IncrementAchievements", {"a1", {}}))").find("argument 2"),
+              std::string::npos);
+    EXPECT_EQ(TakeJavaCalls(), "");
+}
+
 } // namespace
 } // namespace Testing
