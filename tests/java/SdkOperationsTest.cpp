@@ -245,6 +245,15 @@ TEST_F(SdkOperationsTest, TheLogReportsErrorsToTheCallbackAndTheCrashReporter)
     log.Expect("not so");
     Engine::Log::Write(Engine::LogKind::Assert, "not so");
     EXPECT_EQ(TakeCalls(), "LogHandledException(\"not so\", \"\")");
+
+    // A callback that fails does not fail the code that logged, nor keep the report from the crash reporter.
+    VelkSDKUtil::logCallback().Set([](const std::string&, const std::string&, int)
+                                   { throw Engine::InvalidOperationFailure("reporter down"); });
+    log.Expect("lost");
+    EXPECT_NO_THROW(Engine::Log::Error("lost"));
+    EXPECT_EQ(TakeCalls(), "LogHandledException(\"lost\", \"\")");
+    EXPECT_EQ(log.Of(Engine::LogKind::Warning).back(),
+              "The report of an error failed: InvalidOperationException: reporter down");
 }
 
 /// A failure that nobody caught is reported from the thread that raised it, named by its type; a failure of

@@ -77,6 +77,25 @@ Bridge& TheBridge()
     return Engine::Service<Bridge>();
 }
 
+/// Runs one step of a report. Whoever logged must not fail because the report did, so a failing step becomes a
+/// warning line, which is not reported in turn.
+template <class Step>
+void Guarded(Step step)
+{
+    try
+    {
+        step();
+    }
+    catch (const Engine::Failure& failure)
+    {
+        Engine::Log::Warning("The report of an error failed: " + failure.FullText());
+    }
+    catch (const std::exception& failure)
+    {
+        Engine::Log::Warning(std::string("The report of an error failed: ") + failure.what());
+    }
+}
+
 /// Errors, assertions and exceptions go to the script callback and the crash reporter. A message logged while
 /// one is being reported (by the callback, or by a failing report) is not reported again, which would never end.
 void OnLog(const std::string& message, const std::string&, Engine::LogKind kind)
@@ -92,8 +111,8 @@ void OnLog(const std::string& message, const std::string&, Engine::LogKind kind)
         bool& flag;
         ~Lower() { flag = false; }
     } lower{bridge.reporting};
-    bridge.logCallback.Invoke(message, std::string(), static_cast<int>(kind));
-    VelkSDKUtil::LogHandledException(message, std::string());
+    Guarded([&] { bridge.logCallback.Invoke(message, std::string(), static_cast<int>(kind)); });
+    Guarded([&] { VelkSDKUtil::LogHandledException(message, std::string()); });
 }
 
 template <class R>

@@ -14,8 +14,9 @@ namespace Velk::External
 /// package, path, clipboard, notification and crash-report calls, memory figures and permissions. It sets
 /// itself up at first use and then reports every error, assertion and exception message of the engine log to
 /// the script's `logCallback` and to the crash reporter; messages logged while that report runs are not
-/// reported again. Without a target no Java call is made and typed calls yield false, 0 or an empty text.
-/// Main thread, but for the unhandled-failure report.
+/// reported again, and a report that fails is written as a warning rather than failing the code that logged. Without a
+/// target no Java call is made and typed calls yield false, 0 or an empty text. Main thread, but for the
+/// unhandled-failure report.
 class VelkSDKUtil
 {
 public:
