@@ -74,17 +74,6 @@ TEST_F(EntryRoadTest, ALoginFromLuaEndsInTheServerListAndTheStartOfTheGame)
 TEST_F(EntryRoadTest, AQuitRequestShowsTheExitDialogOnceAndTheConfirmationEndsTheGame)
 {
     BootEntry();
-    // The package's scenes, in place of the asset store's: only the empty one that an exit goes to.
-    Engine::SceneManager::SetSource(
-        [](const std::string& name) -> Engine::SceneManager::Source
-        {
-            if (name != "Blank")
-                return {};
-            return [](Engine::Scene&)
-            {
-                return true;
-            };
-        });
     TakeJavaCalls();
     // The dialog speaks the current language; a text without a translation stays as it is.
     Velk::Locale::Set(
@@ -97,6 +86,7 @@ TEST_F(EntryRoadTest, AQuitRequestShowsTheExitDialogOnceAndTheConfirmationEndsTh
     // The development SDK confirms at once.
     AwaitJavaMessages(player);
     EXPECT_EQ(Calls(), "OnApplicationQuit");
+    // The package has no scene "Blank" of its own: the built-in one is loaded.
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "Blank");
     EXPECT_TRUE(Engine::Application::quitRequested());
     Frame();
