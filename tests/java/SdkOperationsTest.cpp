@@ -155,6 +155,22 @@ TEST_F(SdkOperationsTest, EveryOperationMakesItsJavaCall)
         {none([] { Util::CallStatic("Ping", {"from class"}); }), "Ping(\"from class\")"},
         {text([] { return Util::CallStaticString("java.lang.String", "valueOf", "v"); }), "", "v"},
         {number([] { return Util::CallStaticInt("java.lang.Integer", "parseInt", "12"); }), "", "12"},
+        {number([] { return Util::CallStaticBool("java.lang.Boolean", "parseBoolean", "true"); }), "", "1"},
+        {number([] { return Util::CallStaticLong("java.lang.Long", "parseLong", "5000000000"); }), "", "5000000000"},
+        {number([] { return Util::CallStaticFloat("java.lang.Float", "parseFloat", "2.5"); }), "", "2.500000"},
+        {none([] { Util::CallStaticVoid("com.tarnak.velk.VelkTools", "SetClipboardData", "c"); }),
+         "SetClipboardData(\"c\")"},
+        {number([] { return Util::CallStaticInt("org.velk.NoSuchClass", "parseInt", "12"); }), "", "0"},
+        // The default answers only where no call can be made.
+        {number([] { return Util::CallStaticIntDefault("java.lang.Integer", "parseInt", "12", 7); }), "", "12"},
+        {number([] { return Util::CallStaticIntDefault("org.velk.NoSuchClass", "parseInt", "12", 7); }), "", "7"},
+        {text([] { return Util::CallStaticStringDefault("org.velk.NoSuchClass", "valueOf", "v", "none"); }), "",
+         "none"},
+        {number([] { return Util::CallStaticBoolDefault("org.velk.NoSuchClass", "parseBoolean", "false", true); }), "",
+         "1"},
+        {number([] { return Util::CallStaticLongDefault("java.lang.Long", "parseLong", "-3", 9); }), "", "-3"},
+        {number([] { return Util::CallStaticFloatDefault("org.velk.NoSuchClass", "parseFloat", "1", 0.5f); }), "",
+         "0.500000"},
         {number([] { return Util::ConvertToJavaObject(std::int64_t{5}).Call<std::int64_t>("longValue"); }), "", "5"},
         {text(
              []

@@ -120,6 +120,17 @@ public:
     static bool CallStaticBool(const std::string& clazz, const std::string& method, const std::string& param);
     static std::int64_t CallStaticLong(const std::string& clazz, const std::string& method, const std::string& param);
     static float CallStaticFloat(const std::string& clazz, const std::string& method, const std::string& param);
+    /// As the plain forms; when the class is missing, so that no call is made, they answer `defaultValue`.
+    static std::string CallStaticStringDefault(const std::string& clazz, const std::string& method,
+                                               const std::string& param, const std::string& defaultValue);
+    static int CallStaticIntDefault(const std::string& clazz, const std::string& method, const std::string& param,
+                                    int defaultValue);
+    static bool CallStaticBoolDefault(const std::string& clazz, const std::string& method, const std::string& param,
+                                      bool defaultValue);
+    static std::int64_t CallStaticLongDefault(const std::string& clazz, const std::string& method,
+                                              const std::string& param, std::int64_t defaultValue);
+    static float CallStaticFloatDefault(const std::string& clazz, const std::string& method, const std::string& param,
+                                        float defaultValue);
     static void RequestIOSPushPermission() {}
 
     // Forwarders to the facade.

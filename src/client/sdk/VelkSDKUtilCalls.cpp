@@ -2,6 +2,16 @@
 
 namespace Velk::External
 {
+namespace
+{
+/// The static method's result, or `fallback` when the class is missing and no call can be made.
+template <class R>
+R StaticOf(const std::string& clazz, const std::string& method, const std::string& param, R fallback)
+{
+    const Engine::JavaObject type = Engine::JavaObject::ForClass(clazz);
+    return type ? type.CallStatic<R>(method, {param}) : fallback;
+}
+} // namespace
 
 void VelkSDKUtil::Call(const std::string& method, const Engine::JavaArgs& args)
 {
@@ -55,23 +65,49 @@ void VelkSDKUtil::CallStaticVoid(const std::string& clazz, const std::string& me
 }
 std::string VelkSDKUtil::CallStaticString(const std::string& clazz, const std::string& method, const std::string& param)
 {
-    return Engine::JavaObject::ForClass(clazz).CallStatic<std::string>(method, {param});
+    return StaticOf<std::string>(clazz, method, param, {});
 }
 int VelkSDKUtil::CallStaticInt(const std::string& clazz, const std::string& method, const std::string& param)
 {
-    return Engine::JavaObject::ForClass(clazz).CallStatic<int>(method, {param});
+    return StaticOf<int>(clazz, method, param, 0);
 }
 bool VelkSDKUtil::CallStaticBool(const std::string& clazz, const std::string& method, const std::string& param)
 {
-    return Engine::JavaObject::ForClass(clazz).CallStatic<bool>(method, {param});
+    return StaticOf<bool>(clazz, method, param, false);
 }
 std::int64_t VelkSDKUtil::CallStaticLong(const std::string& clazz, const std::string& method, const std::string& param)
 {
-    return Engine::JavaObject::ForClass(clazz).CallStatic<std::int64_t>(method, {param});
+    return StaticOf<std::int64_t>(clazz, method, param, 0);
 }
 float VelkSDKUtil::CallStaticFloat(const std::string& clazz, const std::string& method, const std::string& param)
 {
-    return Engine::JavaObject::ForClass(clazz).CallStatic<float>(method, {param});
+    return StaticOf<float>(clazz, method, param, 0.0f);
+}
+
+std::string VelkSDKUtil::CallStaticStringDefault(const std::string& clazz, const std::string& method,
+                                                 const std::string& param, const std::string& defaultValue)
+{
+    return StaticOf<std::string>(clazz, method, param, defaultValue);
+}
+int VelkSDKUtil::CallStaticIntDefault(const std::string& clazz, const std::string& method, const std::string& param,
+                                      int defaultValue)
+{
+    return StaticOf<int>(clazz, method, param, defaultValue);
+}
+bool VelkSDKUtil::CallStaticBoolDefault(const std::string& clazz, const std::string& method, const std::string& param,
+                                        bool defaultValue)
+{
+    return StaticOf<bool>(clazz, method, param, defaultValue);
+}
+std::int64_t VelkSDKUtil::CallStaticLongDefault(const std::string& clazz, const std::string& method,
+                                                const std::string& param, std::int64_t defaultValue)
+{
+    return StaticOf<std::int64_t>(clazz, method, param, defaultValue);
+}
+float VelkSDKUtil::CallStaticFloatDefault(const std::string& clazz, const std::string& method, const std::string& param,
+                                          float defaultValue)
+{
+    return StaticOf<float>(clazz, method, param, defaultValue);
 }
 
 } // namespace Velk::External
