@@ -74,17 +74,6 @@ TEST_F(EntryRoadTest, ALoginFromLuaEndsInTheServerListAndTheStartOfTheGame)
 TEST_F(EntryRoadTest, AQuitRequestShowsTheExitDialogOnceAndTheConfirmationEndsTheGame)
 {
     BootEntry();
-    // The package's scenes, in place of the asset store's: only the empty one that an exit goes to.
-    Engine::SceneManager::SetSource(
-        [](const std::string& name) -> Engine::SceneManager::Source
-        {
-            if (name != "Blank")
-                return {};
-            return [](Engine::Scene&)
-            {
-                return true;
-            };
-        });
     TakeJavaCalls();
     // The dialog speaks the current language; a text without a translation stays as it is.
     Velk::Locale::Set(
@@ -97,9 +86,30 @@ TEST_F(EntryRoadTest, AQuitRequestShowsTheExitDialogOnceAndTheConfirmationEndsTh
     // The development SDK confirms at once.
     AwaitJavaMessages(player);
     EXPECT_EQ(Calls(), "OnApplicationQuit");
+    // The package has no scene "Blank" of its own: the built-in one is loaded.
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "Blank");
     EXPECT_TRUE(Engine::Application::quitRequested());
     Frame();
+    EXPECT_EQ(TakeJavaCalls(), "");
+}
+
+/// A script's argument list reaches the activity in order and with its types; an integer too large for the int
+/// that the method takes is refused, not cut to its low bits.
+TEST_F(EntryRoadTest, ScriptsCallTheActivityWithTheirArgumentList)
+{
+    StartScripts();
+    TakeJavaCalls();
+    Lua(R"(
+        Velk.External.VelkSDKUtil.Call("IncrementAchievements", {"a1", 3})
+        Velk.External.VelkSDKUtil.Call("ShowAchievements")
+        Velk.External.VelkSDKUtil.CallStatic("Ping", {"from a script"})
+    )");
+    EXPECT_EQ(TakeJavaCalls(), "IncrementAchievements(\"a1\", 3)\nShowAchievements()\nPing(\"from a script\")");
+    EXPECT_NE(ErrorOf(R"(Velk.External.VelkSDKUtil.Call("IncrementAchievements", {"a1", 1 << 32}))")
+                  .find("ArgumentException"),
+              std::string::npos);
+    EXPECT_NE(ErrorOf(R"(Velk.External.VelkSDKUtil.Call("IncrementAchievements", {"a1", {}}))").find("argument 2"),
+              std::string::npos);
     EXPECT_EQ(TakeJavaCalls(), "");
 }
 

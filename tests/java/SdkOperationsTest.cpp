@@ -5,6 +5,8 @@
 #include "scene/SceneObject.h"
 
 #include <functional>
+#include <stdexcept>
+#include <thread>
 
 namespace Testing
 {
@@ -153,7 +155,40 @@ TEST_F(SdkOperationsTest, EveryOperationMakesItsJavaCall)
         {none([] { Util::CallStatic("Ping", {"from class"}); }), "Ping(\"from class\")"},
         {text([] { return Util::CallStaticString("java.lang.String", "valueOf", "v"); }), "", "v"},
         {number([] { return Util::CallStaticInt("java.lang.Integer", "parseInt", "12"); }), "", "12"},
+        {number([] { return Util::CallStaticBool("java.lang.Boolean", "parseBoolean", "true"); }), "", "1"},
+        {number([] { return Util::CallStaticLong("java.lang.Long", "parseLong", "5000000000"); }), "", "5000000000"},
+        {number([] { return Util::CallStaticFloat("java.lang.Float", "parseFloat", "2.5"); }), "", "2.500000"},
+        {none([] { Util::CallStaticVoid("com.tarnak.velk.VelkTools", "SetClipboardData", "c"); }),
+         "SetClipboardData(\"c\")"},
+        {number([] { return Util::CallStaticInt("org.velk.NoSuchClass", "parseInt", "12"); }), "", "0"},
+        // The default answers only where no call can be made.
+        {number([] { return Util::CallStaticIntDefault("java.lang.Integer", "parseInt", "12", 7); }), "", "12"},
+        {number([] { return Util::CallStaticIntDefault("org.velk.NoSuchClass", "parseInt", "12", 7); }), "", "7"},
+        {text([] { return Util::CallStaticStringDefault("org.velk.NoSuchClass", "valueOf", "v", "none"); }), "",
+         "none"},
+        {number([] { return Util::CallStaticBoolDefault("org.velk.NoSuchClass", "parseBoolean", "false", true); }), "",
+         "1"},
+        {number([] { return Util::CallStaticLongDefault("java.lang.Long", "parseLong", "-3", 9); }), "", "-3"},
+        {number([] { return Util::CallStaticFloatDefault("org.velk.NoSuchClass", "parseFloat", "1", 0.5f); }), "",
+         "0.500000"},
         {number([] { return Util::ConvertToJavaObject(std::int64_t{5}).Call<std::int64_t>("longValue"); }), "", "5"},
+        {text(
+             []
+             {
+                 Util::SetStatic("currentActivity", Util::m_AndroidJavaObject());
+                 return Util::GetStatic<Engine::JavaObject>("currentActivity").ClassName();
+             }),
+         "", "com.velk.sample.ZorbelActivity"},
+        {number(
+             []
+             {
+                 const auto info = Util::CallStatic<Engine::JavaObject>(Util::m_MemInfo(), "getMemoryInfo");
+                 Util::Set(info, "lowMemory", true);
+                 return Util::Get<bool>(info, "lowMemory");
+             }),
+         "", "1"},
+        {number([] { return Util::Call<bool>(Util::m_AndroidJavaObject(), "HasNotch"); }), "HasNotch()", "1"},
+        {number([] { return Util::Get<int>(Engine::JavaObject(), "x"); }), "", "0"},
     };
     for (const Case& c : cases)
     {
@@ -201,6 +236,52 @@ TEST_F(SdkOperationsTest, TheServerListArrivesParsedFromTheSdkThread)
     EXPECT_EQ(servers[2].serverPort, "7003");
     EXPECT_FALSE(servers[2].inited);
     EXPECT_TRUE(VelkSDK::onGetServerList().Empty());
+}
+
+/// Errors, assertions and exceptions of the engine log go to the script's callback and to the crash reporter,
+/// with an empty stack text; warnings and plain lines go to neither. Without a callback they are still reported.
+TEST_F(SdkOperationsTest, TheLogReportsErrorsToTheCallbackAndTheCrashReporter)
+{
+    VelkSDKUtil::Init();
+    TakeCalls();
+    std::vector<std::string> heard;
+    VelkSDKUtil::logCallback().Set([&](const std::string& text, const std::string& stack, int kind)
+                                   { heard.push_back(text + "|" + stack + "|" + std::to_string(kind)); });
+    Engine::Log::Warning("low on disk");
+    Engine::Log::Info("plain");
+    EXPECT_EQ(TakeCalls(), "");
+    log.Expect("broken");
+    Engine::Log::Error("broken");
+    log.Expect("thrown");
+    Engine::Log::Exception("thrown");
+    EXPECT_EQ(heard, (std::vector<std::string>{"broken||0", "thrown||4"}));
+    EXPECT_EQ(TakeCalls(), "LogHandledException(\"broken\", \"\")\nLogHandledException(\"thrown\", \"\")");
+
+    VelkSDKUtil::logCallback().Clear();
+    log.Expect("not so");
+    Engine::Log::Write(Engine::LogKind::Assert, "not so");
+    EXPECT_EQ(TakeCalls(), "LogHandledException(\"not so\", \"\")");
+
+    // A callback that fails does not fail the code that logged, nor keep the report from the crash reporter.
+    VelkSDKUtil::logCallback().Set([](const std::string&, const std::string&, int)
+                                   { throw Engine::InvalidOperationFailure("reporter down"); });
+    log.Expect("lost");
+    EXPECT_NO_THROW(Engine::Log::Error("lost"));
+    EXPECT_EQ(TakeCalls(), "LogHandledException(\"lost\", \"\")");
+    EXPECT_EQ(log.Of(Engine::LogKind::Warning).back(),
+              "The report of an error failed: InvalidOperationException: reporter down");
+}
+
+/// A failure that nobody caught is reported from the thread that raised it, named by its type; a failure of
+/// the standard library by its C++ type.
+TEST_F(SdkOperationsTest, UncaughtFailuresAreReportedFromTheirOwnThread)
+{
+    const Engine::KeyNotFoundFailure missing("no key 7");
+    const std::out_of_range outside("index 9");
+    std::thread([&] { VelkSDKUtil::ReportUnhandled(missing); }).join();
+    std::thread([&] { VelkSDKUtil::ReportUnhandled(outside); }).join();
+    EXPECT_EQ(TakeCalls(), "LogHandledException(\"" + missing.FullText() +
+                               "\", \"\")\nLogHandledException(\"std::out_of_range: index 9\", \"\")");
 }
 
 } // namespace

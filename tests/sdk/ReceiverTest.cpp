@@ -1,8 +1,10 @@
+#include "client/net/JSON.h"
 #include "client/sdk/VelkSDK.h"
 #include "client/sdk/VelkSDKReceiver.h"
 #include "support/PlayerFixture.h"
 
 #include <functional>
+#include <sstream>
 
 namespace Testing
 {
@@ -147,17 +149,55 @@ TEST_F(ReceiverTest, BadRepliesAreIgnoredOrStopWithAFailureAndTheNextOneIsHandle
     EXPECT_EQ(seen, (std::vector<std::string>{"e error 0 fine", "other ShareToQQ 2"}));
 }
 
+/// Members read as int or float: numbers by value (to the nearest int, a half to the even one), numeric texts
+/// (with or without a plus sign), absent as 0; anything else fails.
 TEST_F(ReceiverTest, MemberConversions)
 {
     EXPECT_EQ(VelkSDKReceiver::TextOf(Velk::JsonValue(true)), "True");
     EXPECT_EQ(VelkSDKReceiver::TextOf(Velk::JsonValue(12)), "12");
     EXPECT_EQ(VelkSDKReceiver::TextOf(Velk::JsonValue(12.5f)), "12.5");
-    const Velk::JsonValue half(2.5), odd(3.5), text("-17");
-    EXPECT_EQ(VelkSDKReceiver::IntOf(&half, "n"), 2);
-    EXPECT_EQ(VelkSDKReceiver::IntOf(&odd, "n"), 4);
-    EXPECT_EQ(VelkSDKReceiver::IntOf(&text, "n"), -17);
+    struct Case
+    {
+        Velk::JsonValue value;
+        const char* asInt;
+        const char* asFloat;
+    };
+    const Case cases[] = {
+        {Velk::JsonValue(2.5), "2", "2.5"},
+        {Velk::JsonValue(3.5), "4", "3.5"},
+        {Velk::JsonValue(-2.5f), "-2", "-2.5"},
+        {Velk::JsonValue(std::int64_t{1} << 40), "OverflowException", "1.09951e+12"},
+        {Velk::JsonValue("-17"), "-17", "-17"},
+        {Velk::JsonValue("+6"), "6", "6"},
+        {Velk::JsonValue("6.5"), "FormatException", "6.5"},
+        {Velk::JsonValue("99999999999"), "OverflowException", "1e+11"},
+        {Velk::JsonValue("six"), "FormatException", "FormatException"},
+        {Velk::JsonValue(""), "FormatException", "FormatException"},
+        {Velk::JsonValue("+"), "FormatException", "FormatException"},
+        {Velk::JsonValue(true), "InvalidCastException", "InvalidCastException"},
+        {Velk::JsonValue(nullptr), "0", "0"},
+    };
+    const auto outcome = [](auto read)
+    {
+        try
+        {
+            std::ostringstream text;
+            text << read();
+            return text.str();
+        }
+        catch (const Engine::Failure& failure)
+        {
+            return failure.TypeName();
+        }
+    };
+    for (const Case& c : cases)
+    {
+        const std::string shown = Velk::JSON::Stringify(c.value);
+        EXPECT_EQ(outcome([&] { return VelkSDKReceiver::IntOf(&c.value, "n"); }), c.asInt) << shown;
+        EXPECT_EQ(outcome([&] { return VelkSDKReceiver::FloatOf(&c.value, "n"); }), c.asFloat) << shown;
+    }
     EXPECT_EQ(VelkSDKReceiver::IntOf(nullptr, "n"), 0);
-    EXPECT_EQ(VelkSDKReceiver::FloatOf(&text, "n"), -17.0f);
+    EXPECT_EQ(VelkSDKReceiver::FloatOf(nullptr, "n"), 0.0f);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "scene/Time.h"
 
 #include <fmt/format.h>
+#include <limits>
 #include <new>
 
 namespace Velk::Bindings
@@ -83,8 +84,9 @@ Engine::Lua::ScriptRef PurchaseNotify(const std::string& host, std::uint32_t acc
     lua_pop(L, 1);
     return coroutine;
 }
-/// A script's argument list for a Java call: integers travel as Java ints, other numbers as doubles, texts and
-/// booleans as themselves. Anything else is an argument failure that names its place in the list.
+/// A script's argument list for a Java call: integers travel as Java ints, or as longs when they do not fit 32
+/// bits (never cut short), other numbers as doubles, texts and booleans as themselves. Anything else is an
+/// argument failure that names its place in the list.
 Engine::JavaArgs JavaArgsAt(lua_State* L, int index)
 {
     Engine::JavaArgs args;
@@ -96,7 +98,13 @@ Engine::JavaArgs JavaArgsAt(lua_State* L, int index)
     {
         const int type = lua_rawgeti(L, index, i);
         if (type == LUA_TNUMBER && lua_isinteger(L, -1))
-            args.emplace_back(static_cast<std::int32_t>(lua_tointeger(L, -1)));
+        {
+            const lua_Integer value = lua_tointeger(L, -1);
+            if (value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max())
+                args.emplace_back(static_cast<std::int32_t>(value));
+            else
+                args.emplace_back(static_cast<std::int64_t>(value));
+        }
         else if (type == LUA_TNUMBER)
             args.emplace_back(static_cast<double>(lua_tonumber(L, -1)));
         else if (type == LUA_TSTRING)

@@ -1,8 +1,6 @@
 #include "base/Failure.h"
 #include "client/bindings/BindCustom.h"
 #include "client/ui/views/UIAtlas.h"
-#include "client/ui/widgets/NumText.h"
-#include "client/ui/widgets/TxtScroll.h"
 #include "client/ui/widgets/UI3DPos.h"
 #include "client/ui/widgets/UIButton.h"
 #include "client/ui/widgets/UIClip.h"
@@ -15,12 +13,9 @@
 #include "client/ui/widgets/UIModel.h"
 #include "client/ui/widgets/UINewbiesGuide.h"
 #include "client/ui/widgets/UIProgressBar.h"
-#include "client/ui/widgets/UIRichText.h"
 #include "client/ui/widgets/UIState.h"
-#include "client/ui/widgets/UIUnderline.h"
 #include "client/ui/widgets/UVScroller.h"
 #include "client/ui/widgets/VelkEventListener.h"
-#include "exports/EnumArgument.h"
 #include "lua/Class.h"
 #include "render/Material.h"
 #include "render/RenderTexture.h"
@@ -96,46 +91,6 @@ void SetBarShare(Velk::UIProgressBar& bar, float value, float maxValue)
     bar.SetValue(value, maxValue);
 }
 
-int RichTextPivot(const Velk::UIRichText& text)
-{
-    return static_cast<int>(text.pivot());
-}
-
-void SetRichTextPivot(Velk::UIRichText& text, int pivot)
-{
-    text.SetPivot(Engine::Exports::EnumArgument<Engine::TextAnchor>(pivot, 8, "UIRichText.pivot"));
-}
-
-int RichTextAlign(const Velk::UIRichText& text)
-{
-    return static_cast<int>(text.align());
-}
-
-void SetRichTextAlign(Velk::UIRichText& text, int align)
-{
-    text.SetAlign(Engine::Exports::EnumArgument<Engine::TextAnchor>(align, 8, "UIRichText.align"));
-}
-
-void SetRichTextStyles(Velk::UIRichText& text, std::vector<Velk::UIRichText::Style> styles)
-{
-    text.styles = std::move(styles);
-}
-
-void AddPlainPiece(Velk::UIRichText& text, const std::string& param)
-{
-    text.AddFunctionStyle(param);
-}
-
-void AddStyledPiece(Velk::UIRichText& text, const std::string& styleName, const std::string& param)
-{
-    text.AddFunctionStyle(styleName, param);
-}
-
-void AddClickablePiece(Velk::UIRichText& text, const std::string& styleName, const std::string& param,
-                       Velk::UIRichText::Click click)
-{
-    text.AddFunctionStyle(styleName, param, std::move(click));
-}
 } // namespace
 
 void BindUIState(Engine::Lua::State& state)
@@ -172,35 +127,6 @@ void BindUIProgressBar(Engine::Lua::State& state)
         .Property("max", &Velk::UIProgressBar::max)
         .Property("curValue", &Velk::UIProgressBar::curValue)
         .Property("isDir", &Velk::UIProgressBar::isDir);
-}
-
-void BindUIRichText(Engine::Lua::State& state)
-{
-    using Velk::UIRichText;
-    Engine::Lua::Class<UIRichText::Style>(state, "Velk.UIRichText.Style")
-        .Constructor<>()
-        .Property("styleName", &UIRichText::Style::styleName)
-        .Property("uiObject", &UIRichText::Style::uiObject)
-        .Property("type", &UIRichText::Style::type)
-        .Property("text", &UIRichText::Style::text)
-        .Property("space", &UIRichText::Style::space);
-    Engine::Lua::Class<UIRichText, Engine::Component>(state, "Velk.UIRichText")
-        .Property("text", &UIRichText::text, &UIRichText::SetText)
-        .Property("maxWidth", &UIRichText::maxWidth, &UIRichText::SetMaxWidth)
-        .Property("pivot", &RichTextPivot, &SetRichTextPivot)
-        .Property("align", &RichTextAlign, &SetRichTextAlign)
-        .Property("verticalSpacing", &UIRichText::verticalSpacing, &UIRichText::SetVerticalSpacing)
-        .Property("padding", &UIRichText::padding, &UIRichText::SetPadding)
-        .Property("language", &UIRichText::language, &UIRichText::SetLanguage)
-        .Property("CustomMaterial", &UIRichText::customMaterial, &UIRichText::SetCustomMaterial)
-        .Property("styles", &UIRichText::styles, &SetRichTextStyles)
-        .Property("rectTransform", &UIRichText::rectTransform)
-        .Method("AddClickListener", &UIRichText::AddClickListener)
-        .Method("GetPreferredSize", &UIRichText::GetPreferredSize)
-        .Method("BeginFunctionMode", &UIRichText::BeginFunctionMode)
-        .Method("AddFunctionStyle", Extension(&AddPlainPiece), Extension(&AddStyledPiece),
-                Extension(&AddClickablePiece))
-        .Method("EndFunctionMode", &UIRichText::EndFunctionMode);
 }
 
 void BindUVScroller(Engine::Lua::State& state)
@@ -376,28 +302,6 @@ void BindUINewbiesGuide(Engine::Lua::State& state)
         .Method("SetRect", &UINewbiesGuide::SetRect);
 }
 
-void BindNumText(Engine::Lua::State& state)
-{
-    Engine::Lua::Class<NumText, Engine::Component>(state, "NumText")
-        .Method("OnDestroy", &NumText::OnDestroy)
-        .Property("NumValue", &NumText::NumValue, &NumText::SetNumValue)
-        .Property("NumType", &NumText::NumType, &NumText::SetNumType)
-        .Property("Align", &NumText::Align, &NumText::SetAlign)
-        .Property("spacing", &NumText::spacing)
-        .Property("pool", &NumText::pool);
-}
-
-void BindNumTextAlignType(Engine::Lua::State& state)
-{
-    Engine::Lua::Enum<NumText::AlignType>(state, "NumText.AlignType", {{"centre", 0}, {"left", 1}, {"right", 2}});
-}
-
-void BindTxtScroll(Engine::Lua::State& state)
-{
-    Engine::Lua::Class<Velk::TxtScroll, Engine::Component>(state, "Velk.TxtScroll")
-        .Method("StartScroll", &Velk::TxtScroll::StartScroll);
-}
-
 void BindUIClip(Engine::Lua::State& state)
 {
     Engine::Lua::Class<UIClip, Engine::Component>(state, "UIClip")
@@ -427,13 +331,6 @@ void BindUIImage(Engine::Lua::State& state)
     Engine::Lua::Class<Velk::UIImage, Engine::Image>(state, "Velk.UIImage")
         .Property("atlas", &Velk::UIImage::atlas, &Velk::UIImage::SetAtlas)
         .Property("spriteName", &Velk::UIImage::spriteName, &Velk::UIImage::SetSpriteName);
-}
-
-void BindUIUnderline(Engine::Lua::State& state)
-{
-    Engine::Lua::Class<Velk::UIUnderline, Engine::Component>(state, "Velk.UIUnderline")
-        .Method("CreateUnderline", &Velk::UIUnderline::CreateUnderline)
-        .Property("color", &Velk::UIUnderline::color);
 }
 
 } // namespace Velk::Bindings

@@ -93,6 +93,10 @@ private:
 
     ListInt(std::shared_ptr<Storage> storage, bool readOnly);
 
+    [[noreturn]] static void OutOfRange(const char* argument);
+    /// Checks that [index, index + count) lies within `size` items.
+    static void CheckRange(int index, int count, int size);
+
     const std::vector<std::int32_t>& Items() const noexcept { return m_Storage->items; }
     /// The items for an edit: refuses a read-only view and counts the change.
     std::vector<std::int32_t>& Edit();

@@ -45,4 +45,9 @@ std::string ShortTypeName(std::type_index type)
     return name.substr(NameStart(name));
 }
 
+std::string FullTypeName(const std::type_info& type)
+{
+    return Demangle(type.name());
+}
+
 } // namespace Velk

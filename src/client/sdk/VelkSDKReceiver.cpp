@@ -269,8 +269,11 @@ float VelkSDKReceiver::FloatOf(const JsonValue* value, const std::string& name)
     {
         const std::string& text = value->As<std::string>();
         float result = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
-        if (error != std::errc() || end != text.data() + text.size())
+        const char* begin = text.data();
+        if (!text.empty() && text[0] == '+')
+            ++begin;
+        const auto [end, error] = std::from_chars(begin, text.data() + text.size(), result);
+        if (error != std::errc() || end != text.data() + text.size() || begin == end)
             throw Engine::FormatFailure("SDK reply \"" + name + "\" is not a number: " + text);
         return result;
     }

@@ -2,11 +2,13 @@
 
 #include "base/Log.h"
 #include "base/Services.h"
+#include "client/core/TypeName.h"
 #include "client/sdk/SdkSettings.h"
 #include "client/sdk/VelkSDK.h"
 
 #include <exception>
 #include <mutex>
+#include <typeinfo>
 
 namespace Velk::External
 {
@@ -75,6 +77,25 @@ Bridge& TheBridge()
     return Engine::Service<Bridge>();
 }
 
+/// Runs one step of a report. Whoever logged must not fail because the report did, so a failing step becomes a
+/// warning line, which is not reported in turn.
+template <class Step>
+void Guarded(Step step)
+{
+    try
+    {
+        step();
+    }
+    catch (const Engine::Failure& failure)
+    {
+        Engine::Log::Warning("The report of an error failed: " + failure.FullText());
+    }
+    catch (const std::exception& failure)
+    {
+        Engine::Log::Warning(std::string("The report of an error failed: ") + failure.what());
+    }
+}
+
 /// Errors, assertions and exceptions go to the script callback and the crash reporter. A message logged while
 /// one is being reported (by the callback, or by a failing report) is not reported again, which would never end.
 void OnLog(const std::string& message, const std::string&, Engine::LogKind kind)
@@ -90,8 +111,8 @@ void OnLog(const std::string& message, const std::string&, Engine::LogKind kind)
         bool& flag;
         ~Lower() { flag = false; }
     } lower{bridge.reporting};
-    bridge.logCallback.Invoke(message, std::string(), static_cast<int>(kind));
-    VelkSDKUtil::LogHandledException(message, std::string());
+    Guarded([&] { bridge.logCallback.Invoke(message, std::string(), static_cast<int>(kind)); });
+    Guarded([&] { VelkSDKUtil::LogHandledException(message, std::string()); });
 }
 
 template <class R>
@@ -129,35 +150,6 @@ const Engine::JavaObject& VelkSDKUtil::m_MemInfo()
 void VelkSDKUtil::Init()
 {
     TheBridge();
-}
-
-void VelkSDKUtil::Call(const std::string& method, const Engine::JavaArgs& args)
-{
-    m_AndroidJavaObject().Call(method, args);
-}
-void VelkSDKUtil::Call(const Engine::JavaObject& handle, const std::string& method, const Engine::JavaArgs& args)
-{
-    handle.Call(method, args);
-}
-void VelkSDKUtil::CallStatic(const std::string& method, const Engine::JavaArgs& args)
-{
-    m_AndroidJavaObject().CallStatic(method, args);
-}
-void VelkSDKUtil::CallStatic(const Engine::JavaObject& handle, const std::string& method, const Engine::JavaArgs& args)
-{
-    handle.CallStatic(method, args);
-}
-
-Engine::JavaObject VelkSDKUtil::ConvertToJavaObject(const Engine::JavaValue& value)
-{
-    static constexpr const char* kBoxes[] = {"java.lang.Object",  "java.lang.Boolean", "java.lang.Short",
-                                             "java.lang.Integer", "java.lang.Long",    "java.lang.Float",
-                                             "java.lang.Double",  "java.lang.String"};
-    if (auto* handle = std::get_if<Engine::JavaObject>(&value))
-        return *handle;
-    if (value.index() == 0)
-        return Engine::JavaObject::New(kBoxes[0]);
-    return Engine::JavaObject::New(kBoxes[value.index()], {value});
 }
 
 std::string VelkSDKUtil::GetPackageName()
@@ -258,31 +250,6 @@ bool VelkSDKUtil::ManualOpenPhonePermissionSetting(const std::string&, const std
     return CallOnPermissionActivity<bool>("ManualOpenPhonePermissionSetting", {});
 }
 
-void VelkSDKUtil::CallStaticVoid(const std::string& clazz, const std::string& method, const std::string& param)
-{
-    Engine::JavaObject::ForClass(clazz).CallStatic(method, {param});
-}
-std::string VelkSDKUtil::CallStaticString(const std::string& clazz, const std::string& method, const std::string& param)
-{
-    return Engine::JavaObject::ForClass(clazz).CallStatic<std::string>(method, {param});
-}
-int VelkSDKUtil::CallStaticInt(const std::string& clazz, const std::string& method, const std::string& param)
-{
-    return Engine::JavaObject::ForClass(clazz).CallStatic<int>(method, {param});
-}
-bool VelkSDKUtil::CallStaticBool(const std::string& clazz, const std::string& method, const std::string& param)
-{
-    return Engine::JavaObject::ForClass(clazz).CallStatic<bool>(method, {param});
-}
-std::int64_t VelkSDKUtil::CallStaticLong(const std::string& clazz, const std::string& method, const std::string& param)
-{
-    return Engine::JavaObject::ForClass(clazz).CallStatic<std::int64_t>(method, {param});
-}
-float VelkSDKUtil::CallStaticFloat(const std::string& clazz, const std::string& method, const std::string& param)
-{
-    return Engine::JavaObject::ForClass(clazz).CallStatic<float>(method, {param});
-}
-
 void VelkSDKUtil::OpenOppoForum()
 {
     VelkSDK::OpenOppoForum();
@@ -331,12 +298,13 @@ void VelkSDKUtil::ShowWeb(const std::string& url)
 
 void VelkSDKUtil::ReportUnhandled(const std::exception& failure)
 {
-    // Runs on the failing thread: only the crash reporter is touched, through a handle made here.
+    // Runs on the failing thread: only the crash reporter is touched, through a handle made here. Failures of
+    // the standard library and of other libraries are crashes too, named by their own C++ type.
     const auto* known = dynamic_cast<const Engine::Failure*>(&failure);
-    if (!known)
-        return;
+    const std::string reason =
+        known ? known->TypeName() + ": " + known->Message() : FullTypeName(typeid(failure)) + ": " + failure.what();
     Engine::JavaObject::ForClass("com.tarnak.velk.VelkTools")
-        .CallStatic("LogHandledException", {known->TypeName() + ": " + known->Message(), std::string()});
+        .CallStatic("LogHandledException", {reason, std::string()});
 }
 
 } // namespace Velk::External

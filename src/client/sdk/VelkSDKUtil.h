@@ -14,8 +14,9 @@ namespace Velk::External
 /// package, path, clipboard, notification and crash-report calls, memory figures and permissions. It sets
 /// itself up at first use and then reports every error, assertion and exception message of the engine log to
 /// the script's `logCallback` and to the crash reporter; messages logged while that report runs are not
-/// reported again. Without a target no Java call is made and typed calls yield false, 0 or an empty text.
-/// Main thread, but for the unhandled-failure report.
+/// reported again, and a report that fails is written as a warning rather than failing the code that logged. Without a
+/// target no Java call is made and typed calls yield false, 0 or an empty text. Main thread, but for the
+/// unhandled-failure report.
 class VelkSDKUtil
 {
 public:
@@ -46,6 +47,42 @@ public:
     {
         return m_AndroidJavaObject().CallStatic<R>(method, args);
     }
+    template <class R>
+    static R Call(const Engine::JavaObject& handle, const std::string& method, const Engine::JavaArgs& args = {})
+    {
+        return handle.Call<R>(method, args);
+    }
+    template <class R>
+    static R CallStatic(const Engine::JavaObject& handle, const std::string& method, const Engine::JavaArgs& args = {})
+    {
+        return handle.CallStatic<R>(method, args);
+    }
+
+    /// Field reads and writes, on the activity (static ones on its class) or on a given handle.
+    template <class R>
+    static R Get(const std::string& field)
+    {
+        return m_AndroidJavaObject().Get<R>(field);
+    }
+    template <class R>
+    static R Get(const Engine::JavaObject& handle, const std::string& field)
+    {
+        return handle.Get<R>(field);
+    }
+    template <class R>
+    static R GetStatic(const std::string& field)
+    {
+        return m_AndroidJavaObject().GetStatic<R>(field);
+    }
+    template <class R>
+    static R GetStatic(const Engine::JavaObject& handle, const std::string& field)
+    {
+        return handle.GetStatic<R>(field);
+    }
+    static void Set(const std::string& field, const Engine::JavaValue& value);
+    static void Set(const Engine::JavaObject& handle, const std::string& field, const Engine::JavaValue& value);
+    static void SetStatic(const std::string& field, const Engine::JavaValue& value);
+    static void SetStatic(const Engine::JavaObject& handle, const std::string& field, const Engine::JavaValue& value);
 
     /// A Java object for a value: nothing gives a new java.lang.Object, numbers and booleans their boxes, texts
     /// a java.lang.String.
@@ -83,6 +120,17 @@ public:
     static bool CallStaticBool(const std::string& clazz, const std::string& method, const std::string& param);
     static std::int64_t CallStaticLong(const std::string& clazz, const std::string& method, const std::string& param);
     static float CallStaticFloat(const std::string& clazz, const std::string& method, const std::string& param);
+    /// As the plain forms; when the class is missing, so that no call is made, they answer `defaultValue`.
+    static std::string CallStaticStringDefault(const std::string& clazz, const std::string& method,
+                                               const std::string& param, const std::string& defaultValue);
+    static int CallStaticIntDefault(const std::string& clazz, const std::string& method, const std::string& param,
+                                    int defaultValue);
+    static bool CallStaticBoolDefault(const std::string& clazz, const std::string& method, const std::string& param,
+                                      bool defaultValue);
+    static std::int64_t CallStaticLongDefault(const std::string& clazz, const std::string& method,
+                                              const std::string& param, std::int64_t defaultValue);
+    static float CallStaticFloatDefault(const std::string& clazz, const std::string& method, const std::string& param,
+                                        float defaultValue);
     static void RequestIOSPushPermission() {}
 
     // Forwarders to the facade.
