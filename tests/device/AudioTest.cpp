@@ -163,6 +163,12 @@ TEST_F(AudioTest, AFadeRampsTheSourceInRealSecondsAndAFadeOutStopsIt)
     EXPECT_FALSE(source.isPlaying()) << "no time to fade: at once";
     source.FadeOut(1.0f);
     EXPECT_FALSE(source.isFading()) << "nothing to fade";
+
+    CueSource& click = Source("click");
+    click.FadeIn(5.0f);
+    Wait(0.3);
+    EXPECT_FALSE(click.isPlaying());
+    EXPECT_FALSE(click.isFading()) << "the short cue ended, and its fade with it";
 }
 
 TEST_F(AudioTest, ADelayedPlayStartsAfterItsDelayUnlessStoppedBefore)
@@ -207,6 +213,9 @@ TEST_F(AudioTest, TheManagerAnswersForItsSheetsAndScalesCategories)
     EXPECT_TRUE(source.HasCue());
     source.Play();
     EXPECT_EQ(source.category(), "se");
+    Wait(0.3);
+    EXPECT_EQ(source.category(), "") << "the click has ended";
+    source.Play();
     EXPECT_TRUE(source.PlayOneShot("click")) << "a one-shot of the source's sheet";
     source.SetCue("ui", "bang");
     EXPECT_FALSE(source.HasCue());

@@ -145,6 +145,16 @@ float CueSource::time() const
     return Sounding() ? m_Time : 0.0f;
 }
 
+int CueSource::beat() const
+{
+    return Sounding() && m_Beat >= 0 ? m_Beat + 1 : 0;
+}
+
+std::string CueSource::category() const
+{
+    return Sounding() ? m_Category : std::string();
+}
+
 float CueSource::length() const
 {
     return m_Sheet ? m_Sheet->Length(m_PlayingCue) : 0.0f;
@@ -185,7 +195,13 @@ void CueSource::Update()
         Stop();
         return;
     }
-    if (m_Paused || !Sounding())
+    if (!Sounding())
+    {
+        // A sound that ended by itself ends its fade too.
+        m_FadeRate = 0.0f;
+        return;
+    }
+    if (m_Paused)
         return;
     const float from = m_Time;
     m_Time += dt * std::clamp(pitch, Sound::kMinPitch, Sound::kMaxPitch);

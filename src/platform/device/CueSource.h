@@ -64,9 +64,9 @@ public:
     /// True while a fade runs.
     bool isFading() const noexcept { return m_FadeRate != 0.0f; }
     /// Beats begun in the current sound (0 when stopped or without a tempo).
-    int beat() const noexcept { return m_Beat < 0 ? 0 : m_Beat + 1; }
+    int beat() const;
     /// The category of the cue that plays; empty when none.
-    const std::string& category() const noexcept { return m_Category; }
+    std::string category() const;
 
     float volume() const noexcept { return m_Volume; }
     /// Applies at once to the sound that plays; kept within 0..1.
