@@ -18,14 +18,6 @@ std::string Given(lua_State* L, int index)
     return luaL_typename(L, index);
 }
 
-std::string GivenList(lua_State* L, int first)
-{
-    std::string list;
-    for (int index = first; index <= lua_gettop(L); ++index)
-        list += (index == first ? "" : ", ") + Given(L, index);
-    return list;
-}
-
 std::string Callee(const MethodRecord& record)
 {
     if (&record == &record.owner->constructors)
@@ -48,12 +40,20 @@ std::string Reason(lua_State* L, const MethodRecord& record, const Signature& si
 }
 } // namespace
 
+std::string Dispatch::GivenArguments(lua_State* L, int first)
+{
+    std::string list;
+    for (int index = first; index <= lua_gettop(L); ++index)
+        list += (index == first ? "" : ", ") + Given(L, index);
+    return list;
+}
+
 std::string Dispatch::NoMatchText(lua_State* L, const MethodRecord& record, std::string_view lead)
 {
     // A lead that closes its sentence ("New object failed.") is followed by a space, any other by a colon.
     std::string text(lead);
     text += lead.ends_with('.') ? " " : ": ";
-    text += fmt::format("{}({}) fits none of its forms: ", Callee(record), GivenList(L, record.selfOffset + 1));
+    text += fmt::format("{}({}) fits none of its forms: ", Callee(record), GivenArguments(L, record.selfOffset + 1));
     bool first = true;
     for (const Signature& signature : record.signatures)
     {
