@@ -120,14 +120,16 @@ public:
     }
 
 private:
-    /// A record that the host passes by reference goes to the script as a copy; the function hands back the
-    /// changed record as its first result. Anything else there (nothing, nil, another type) leaves the
-    /// argument as it was, so an observer that returns nothing changes nothing.
+    /// A plain value record that the host passes by reference goes to the script as a copy; the function hands
+    /// back the changed record as its first result. Anything else there (nothing, nil, another type) leaves the
+    /// argument as it was, so an observer that returns nothing changes nothing. Engine objects and polymorphic
+    /// records are the host's own objects, never overwritten this way.
     template <class P>
     static void ReadBack(const ScriptCall& call, P& argument)
     {
         using V = std::remove_cvref_t<P>;
-        if constexpr (std::is_lvalue_reference_v<P> && !std::is_const_v<std::remove_reference_t<P>> && RecordClass<V>)
+        if constexpr (std::is_lvalue_reference_v<P> && !std::is_const_v<std::remove_reference_t<P>> && RecordClass<V> &&
+                      !std::is_polymorphic_v<V>)
         {
             lua_State* L = call.L();
             const int index = call.FirstResult();
