@@ -150,7 +150,10 @@ TEST_F(BaseLibrary, StringCountsUtf16UnitsAndReachesEveryText)
 
     EXPECT_NE(ErrorOf("emoji:Substring(5)").find("ArgumentOutOfRangeException"), std::string::npos);
     EXPECT_NE(ErrorOf("String.Format('{1}', 'only one')").find("FormatException"), std::string::npos);
-    EXPECT_NE(ErrorOf("String({})").find("New object failed."), std::string::npos);
+    EXPECT_NE(ErrorOf("String({})")
+                  .find("New object failed. String(table) fits none of its forms: String(string), "
+                        "String(integer, integer)"),
+              std::string::npos);
     EXPECT_NE(ErrorOf("('x'):Replace('', 'y')").find("zero length"), std::string::npos);
 }
 } // namespace

@@ -111,6 +111,8 @@ struct ParameterRow
 };
 
 const std::vector<ParameterRow> kParameters = {
+    {0, "CueSheetManager.SetBeatSyncCallback(%s)"},
+    {1, "CueSheetManager.SetSequenceCallback(%s)"},
     {2, "Velk.External.VelkSDK.SwitchAccount(function() end, %s)"},
     {3, "Velk.External.VelkSDK.GetServerList(%s)"},
     {4, "Velk.External.VelkSDK.InitServer('1', %s)"},

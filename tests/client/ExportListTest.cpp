@@ -30,8 +30,12 @@ struct Row
 
 const std::vector<Row> kRows = {
     {1, "AttributionTracker", kComponent, false, {"Init", "StartTracking", "LogEvent", "customerUserId"}},
-    {2, "CueSheetManager", kComponent, false, {"AddCueSheet", "PlayOneShot", "masterVolume"}},
-    {3, "CueSource", kComponent, false, {"Play", "Stop", "volume"}},
+    {2,
+     "CueSheetManager",
+     kComponent,
+     false,
+     {"AddCueSheet", "PlayOneShot", "masterVolume", "SetBeatSyncCallback", "SetCategoryVolume"}},
+    {3, "CueSource", kComponent, false, {"Play", "Stop", "volume", "FadeOut", "PlayDelayed", "beat"}},
     {4, "Velk.External.VelkSDK", "", true, {"Login", "Purchase", "GetServerList", "onLoginSuccess"}},
     {5, "Velk.External.VelkSDK.Server", "", true, {"id", "regionId", "onlineStatus"}},
     {6, "Velk.External.VelkSDKUtil", "", false, {"GetPackageName", "logCallback", "Call", "CallStatic"}},

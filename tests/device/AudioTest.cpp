@@ -10,6 +10,7 @@
 #include "support/PlayerFixture.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 
@@ -138,6 +139,89 @@ TEST_F(AudioTest, PauseHoldsTheSoundAndItsTime)
     EXPECT_FALSE(source.isPlaying());
 }
 
+TEST_F(AudioTest, AFadeRampsTheSourceInRealSecondsAndAFadeOutStopsIt)
+{
+    LoadUiSheet();
+    CueSource& source = Source("music");
+    source.FadeIn(0.5f);
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_TRUE(source.isFading());
+    Advance(0.3);
+    EXPECT_TRUE(source.isFading());
+    Advance(0.3);
+    EXPECT_FALSE(source.isFading()) << "full volume after half a second";
+
+    source.FadeOut(0.2f);
+    Advance(0.1);
+    EXPECT_TRUE(source.isPlaying());
+    Advance(0.15);
+    EXPECT_FALSE(source.isPlaying()) << "silent, so stopped";
+    EXPECT_FALSE(source.isFading());
+
+    source.Play();
+    source.FadeOut(0.0f);
+    EXPECT_FALSE(source.isPlaying()) << "no time to fade: at once";
+    source.FadeOut(1.0f);
+    EXPECT_FALSE(source.isFading()) << "nothing to fade";
+
+    CueSource& click = Source("click");
+    click.FadeIn(5.0f);
+    Wait(0.3);
+    EXPECT_FALSE(click.isPlaying());
+    EXPECT_FALSE(click.isFading()) << "the short cue ended, and its fade with it";
+}
+
+TEST_F(AudioTest, ADelayedPlayStartsAfterItsDelayUnlessStoppedBefore)
+{
+    LoadUiSheet();
+    CueSource& source = Source("music");
+    source.PlayDelayed(0.25f);
+    Advance(0.2);
+    EXPECT_FALSE(source.isPlaying());
+    Advance(0.1);
+    EXPECT_TRUE(source.isPlaying());
+
+    source.PlayDelayed(0.25f);
+    EXPECT_FALSE(source.isPlaying()) << "the sound before stops at once";
+    source.Stop();
+    Advance(0.5);
+    EXPECT_FALSE(source.isPlaying()) << "the stop cancelled the delayed play";
+
+    source.PlayDelayed(-1.0f);
+    EXPECT_TRUE(source.isPlaying());
+}
+
+TEST_F(AudioTest, TheManagerAnswersForItsSheetsAndScalesCategories)
+{
+    package.Write("streaming/Sound/ui.acb", R"({ "cues": [ { "name": "click", "file": "click.wav",
+        "category": "se" } ] })");
+    Engine::ArchiveWriter::Write(package / "streaming/Sound/ui.awb", {{"click.wav", SineWav(0.1f)}});
+    const auto sheet = CueSheetManager::AddCueSheetAsync("ui", "Sound/ui.acb", "Sound/ui.awb", nullptr, false);
+    CueSheetManager::WaitForLoading();
+    EXPECT_EQ(sheet->status(), CueSheet::Status::Complete);
+    EXPECT_TRUE(CueSheetManager::IsCueSheetLoaded("ui"));
+    EXPECT_FALSE(CueSheetManager::IsCueSheetLoaded("music"));
+
+    EXPECT_EQ(CueSheetManager::GetCategoryVolume("se"), 1.0f) << "a category never set is at full volume";
+    for (const auto& [set, kept] : {std::pair{0.25f, 0.25f}, {3.0f, 1.0f}, {-1.0f, 0.0f}, {NAN, 0.0f}})
+    {
+        CueSheetManager::SetCategoryVolume("se", set);
+        EXPECT_EQ(CueSheetManager::GetCategoryVolume("se"), kept) << set;
+    }
+
+    CueSource& source = Source("click");
+    EXPECT_TRUE(source.HasCue());
+    source.Play();
+    EXPECT_EQ(source.category(), "se");
+    Wait(0.3);
+    EXPECT_EQ(source.category(), "") << "the click has ended";
+    source.Play();
+    EXPECT_TRUE(source.PlayOneShot("click")) << "a one-shot of the source's sheet";
+    source.SetCue("ui", "bang");
+    EXPECT_FALSE(source.HasCue());
+    EXPECT_TRUE(source.isPlaying()) << "naming the next cue does not stop the sound";
+}
+
 TEST_F(AudioTest, APitchedCueIsShorter)
 {
     LoadUiSheet();
@@ -205,6 +289,18 @@ TEST_F(AudioTest, ABrokenSheetSaysWhichFileAndWhy)
          "sheet.acb"},
         {R"({ "cues": [ { "name": "a", "file": "a.wav" }, { "name": "a", "file": "a.wav" } ] })", "one.awb",
          "a second cue \"a\"", "sheet.acb"},
+        {R"({ "cues": [ { "name": "a", "file": "a.wav", "bpm": "fast" } ] })", "one.awb",
+         "\"bpm\" is not a number from 0 to 6000", "sheet.acb"},
+        {R"({ "cues": [ { "name": "a", "file": "a.wav", "beatsPerBar": 0 } ] })", "one.awb",
+         "\"beatsPerBar\" is not a whole number from 1 to 64", "sheet.acb"},
+        {R"({ "cues": [ { "name": "a", "file": "a.wav", "category": 3 } ] })", "one.awb",
+         "\"category\" is not a string", "sheet.acb"},
+        {R"({ "cues": [ { "name": "a", "file": "a.wav", "events": {} } ] })", "one.awb", "\"events\" is not an array",
+         "sheet.acb"},
+        {R"({ "cues": [ { "name": "a", "file": "a.wav", "events": [ { "name": "x" } ] } ] })", "one.awb",
+         "cue 0: event 0: \"time\" is missing", "sheet.acb"},
+        {R"({ "cues": [ { "name": "a", "file": "a.wav", "events": [ { "time": -1, "name": "x" } ] } ] })", "one.awb",
+         "\"time\" is not a number of seconds", "sheet.acb"},
         {R"({ "cues": [ { "name": "a", "file": "b.wav" } ] })", "one.awb", "no entry \"b.wav\"", "one.awb"},
         {R"({ "cues": [ { "name": "a", "file": "a.wav" } ] })", "notzip.awb", "not a wave archive", "notzip.awb"},
         {R"({ "cues": [ { "name": "a", "file": "sheet.acb" } ] })", "", "not a sound file", "sheet.acb"},

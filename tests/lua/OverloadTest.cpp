@@ -55,3 +55,47 @@ TEST_F(OverloadTest, AnInstanceMethodCountsTheObjectAmongItsArguments)
 }
 
 } // namespace
+
+namespace
+{
+// What a call that fits no form says, after the text that scripts may match: the arguments given, and for each
+// form the argument that does not fit with what it wants, or how many arguments it takes.
+TEST_F(OverloadTest, AFailedCallTellsWhichArgumentDoesNotFitEachForm)
+{
+    Testing::Stone stone;
+    state.Set("stone", &stone);
+    struct Case
+    {
+        const char* call;
+        std::vector<std::string> says;
+    };
+    const std::vector<Case> cases = {
+        {"node:Which('x')",
+         {"No matched override function to call: Test.Node:Which(string) fits none of its forms: ",
+          "Which(integer): argument #1 wants integer, got string", "Which(integer, integer) takes 2 arguments"}},
+        {"node:Which(1.5, 2)", {"Which(integer, integer): argument #1 wants integer, got number"}},
+        {"Test.Picker.Pick('a', 1.5)",
+         {"No matched override function to call: Test.Picker.Pick(string, number)",
+          "Pick(string, integer): argument #2 wants integer, got number",
+          "Pick(number, number): argument #1 wants number, got string", "Pick(integer) takes 1 argument"}},
+        {"Test.Picker.Pick(stone)",
+         {"Pick(Test.Leaf): argument #1 wants Test.Leaf, got Test.Stone",
+          "Pick(function): argument #1 wants function, got Test.Stone"}},
+        {"Test.Picker.Pick()", {"Test.Picker.Pick() fits none of its forms: Pick(integer) takes 1 argument"}},
+        {"Test.Counter('five')",
+         {"New object failed. Test.Counter(string) fits none of its forms: Test.Counter() takes 0 arguments",
+          "Test.Counter(integer): argument #1 wants integer, got string",
+          "Test.Counter(integer, string) takes 2 arguments"}},
+        // A member of one form names the argument through its own check.
+        {"Test.Values.MakeCounter('x')", {"bad argument #1 to 'MakeCounter' (number expected, got string)"}},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string error = ErrorOf(c.call);
+        for (const std::string& part : c.says)
+            EXPECT_NE(error.find(part), std::string::npos) << c.call << "\n  " << error << "\n  lacks: " << part;
+    }
+    EXPECT_EQ(ErrorOf("node:Which('x')").rfind("No matched override function to call", 0), 0u) << "it comes first";
+}
+
+} // namespace

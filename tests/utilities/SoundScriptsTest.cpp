@@ -1,5 +1,6 @@
 #include "client/ClientFixture.h"
 #include "client/utilities/LaunchMusic.h"
+#include "device/CueSheetManager.h"
 #include "device/CueSource.h"
 #include "device/Preferences.h"
 #include "device/SoundFiles.h"
@@ -83,6 +84,75 @@ TEST_F(SoundScriptsTest, ScriptsLoadASheetAndPlayItsCuesOnASource)
     EXPECT_NE(ErrorOf("CueSheetManager.AddCueSheetAsync('x', 'a.acb', '', {}, false)").find("binders"),
               std::string::npos);
     EXPECT_NE(ErrorOf("sheet.status = 2").find("read only"), std::string::npos);
+}
+
+// "drum" has a tempo of four beats a second, two to a bar, and two events; it loops every half second.
+TEST_F(SoundScriptsTest, ASourceReportsBeatsAndEventsToTheScriptsInTheOrderOfTheSound)
+{
+    package.Write("streaming/Sound/drum.acb", R"({ "cues": [ { "name": "drum", "file": "bgm.wav", "loop": true,
+        "bpm": 240, "beatsPerBar": 2, "category": "bgm",
+        "events": [ { "time": 0.3, "name": "hit" }, { "time": 0, "name": "start" } ] } ] })");
+    Lua(R"(
+        CueSheetManager.AddCueSheet("drum", "Sound/drum.acb", "")
+        heard = {}
+        CueSheetManager.SetBeatSyncCallback(function(info)
+            heard[#heard + 1] = string.format("beat %d bar %d.%d of %s", info.beatCount, info.barCount,
+                                              info.beatInBar, info.cueName)
+        end)
+        CueSheetManager.SetSequenceCallback(function(name) heard[#heard + 1] = name end)
+        source = Engine.SceneObject("Drummer"):AddComponent(CueSource)
+        source:SetCue("drum", "drum")
+        source:Play()
+    )");
+    Frames(40); // two thirds of a second: past the loop's restart at a half
+    EXPECT_EQ(Eval("table.concat(heard, ', ')"),
+              "beat 0 bar 0.0 of drum, start, beat 1 bar 0.1 of drum, hit, beat 2 bar 1.0 of drum, start");
+    EXPECT_EQ(Eval("source.beat .. ' ' .. source.category"), "3 bgm");
+
+    // A callback that stops its source ends the reports of that frame; none comes after.
+    Lua(R"(
+        heard = {}
+        CueSheetManager.SetSequenceCallback(function(name) heard[#heard + 1] = name; source:Stop() end)
+        source:Play()
+    )");
+    Advance(0.4);
+    Frames(30);
+    EXPECT_EQ(Eval("table.concat(heard, ', ')"), "beat 0 bar 0.0 of drum, start");
+    EXPECT_EQ(Eval("source.isPlaying"), "false");
+
+    Lua("CueSheetManager.SetBeatSyncCallback(nil); CueSheetManager.SetSequenceCallback(nil); heard = {}");
+    Lua("source:Play()");
+    Frames(20);
+    EXPECT_EQ(Eval("#heard"), "0") << "cleared";
+}
+
+// The host hands a beat to the script by reference: what the function returns comes back, anything else leaves
+// the beat as it was.
+TEST_F(SoundScriptsTest, ABeatSyncFunctionMayHandTheBeatBackChanged)
+{
+    using Info = Engine::CueSheetManager::BeatSyncInfo;
+    struct Case
+    {
+        const char* function;
+        float bpm;
+    };
+    const Case cases[] = {
+        {"function(info) info.bpm = 90; return info end", 90.0f},
+        {"function(info) info.bpm = 90 end", 120.0f},
+        {"function(info) return 7 end", 120.0f},
+        {"function(info) error('no beat today') end", 120.0f},
+        {"function(info) return CueSheetManager.BeatSyncInfo() end", 0.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.function);
+        if (std::string(c.function).find("error") != std::string::npos)
+            log.Expect("no beat today");
+        Lua(std::string("CueSheetManager.SetBeatSyncCallback(") + c.function + ")");
+        Info info{"drum", 3, 1, 1, 2, 120.0f};
+        Engine::CueSheetManager::RaiseBeat(info);
+        EXPECT_EQ(info.bpm, c.bpm);
+    }
 }
 
 TEST_F(SoundScriptsTest, TheUtilityClassesAreConstructibleOrNotAndComponentsAnswerAsComponents)

@@ -8,6 +8,7 @@
 #include "client/core/String.h"
 #include "client/ui/locale/CompositeFormat.h"
 #include "lua/Class.h"
+#include "lua/Dispatch.h"
 #include "lua/Guard.h"
 
 #include <climits>
@@ -149,7 +150,10 @@ int Construct(lua_State* L)
                 text = String::FromUnits(lua_tostring(L, 2), static_cast<int>(lua_tointeger(L, 3)),
                                          static_cast<int>(lua_tointeger(L, 4)));
             else
-                Engine::Lua::RaiseScriptError(L, "New object failed.");
+                Engine::Lua::RaiseScriptError(L, "New object failed. String(" +
+                                                     Engine::Lua::Dispatch::GivenArguments(L, 2) +
+                                                     ") fits none of its forms: String(string), String(integer, "
+                                                     "integer), String(string, integer, integer)");
             lua_pushlstring(L, text.data(), text.size());
             return 1;
         });

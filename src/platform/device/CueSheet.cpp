@@ -63,15 +63,65 @@ private:
     zip_t* m_Zip = nullptr;
 };
 
+/// `anyNumber`: a number of any kind will do for a number type.
 const nlohmann::json& Member(const nlohmann::json& object, const char* key, nlohmann::json::value_t type,
-                             const std::string& where)
+                             const std::string& where, bool anyNumber = false)
 {
     const auto found = object.find(key);
-    if (found == object.end() || found->type() != type)
+    if (found == object.end() || (anyNumber ? !found->is_number() : found->type() != type))
         throw FormatFailure(
             fmt::format("{}: \"{}\" is missing or not a {}", where, key, nlohmann::json(type).type_name()));
     return *found;
 }
+/// What a cue tells the source that plays it, beyond its sound.
+struct Playback
+{
+    float bpm = 0.0f;
+    int beatsPerBar = 4;
+    std::vector<CueSheet::Marker> events;
+    std::string category;
+};
+
+Playback ReadPlayback(const nlohmann::json& entry, const std::string& where)
+{
+    Playback cue;
+    if (const auto bpm = entry.find("bpm"); bpm != entry.end())
+    {
+        if (!bpm->is_number() || !(bpm->get<double>() >= 0.0 && bpm->get<double>() <= 6000.0))
+            throw FormatFailure(where + ": \"bpm\" is not a number from 0 to 6000");
+        cue.bpm = bpm->get<float>();
+    }
+    if (const auto beats = entry.find("beatsPerBar"); beats != entry.end())
+    {
+        if (!beats->is_number_integer() || beats->get<std::int64_t>() < 1 || beats->get<std::int64_t>() > 64)
+            throw FormatFailure(where + ": \"beatsPerBar\" is not a whole number from 1 to 64");
+        cue.beatsPerBar = beats->get<int>();
+    }
+    if (const auto category = entry.find("category"); category != entry.end())
+        cue.category = category->is_string() ? category->get<std::string>()
+                                             : throw FormatFailure(where + ": \"category\" is not a string");
+    const auto events = entry.find("events");
+    if (events == entry.end())
+        return cue;
+    if (!events->is_array())
+        throw FormatFailure(where + ": \"events\" is not an array");
+    for (std::size_t i = 0; i < events->size(); ++i)
+    {
+        const std::string at = fmt::format("{}: event {}", where, i);
+        const nlohmann::json& event = (*events)[i];
+        if (!event.is_object())
+            throw FormatFailure(at + ": not an object");
+        const double time = Member(event, "time", nlohmann::json::value_t::number_float, at, true).get<double>();
+        if (!(time >= 0.0 && time <= 86400.0))
+            throw FormatFailure(at + ": \"time\" is not a number of seconds from 0 to 86400");
+        cue.events.push_back(
+            {static_cast<float>(time), Member(event, "name", nlohmann::json::value_t::string, at).get<std::string>()});
+    }
+    std::stable_sort(cue.events.begin(), cue.events.end(),
+                     [](const CueSheet::Marker& a, const CueSheet::Marker& b) { return a.time < b.time; });
+    return cue;
+}
+
 } // namespace
 
 /// What the files hold, read off the main thread: each cue with the bytes of its sound, or what went wrong.
@@ -84,6 +134,7 @@ struct CueSheet::Contents
         std::vector<std::uint8_t> bytes;
         float volume = 1.0f;
         bool loop = false;
+        Playback playback;
     };
     std::vector<RawCue> cues;
     std::string error;
@@ -178,6 +229,7 @@ void CueSheet::ReadInto(Contents& contents, const std::string& acbFile, const st
         if (const auto volume = entry.find("volume"); volume != entry.end())
             cue.volume = volume->is_number() ? std::clamp(volume->get<float>(), 0.0f, 1.0f)
                                              : throw FormatFailure(where + ": \"volume\" is not a number");
+        cue.playback = ReadPlayback(entry, where);
         cue.source = archive ? awbFile + " entry \"" + file + "\"" : (folder / file).string();
         cue.bytes = archive ? archive->Entry(file) : ReadFile(cue.source);
         contents.cues.push_back(std::move(cue));
@@ -193,7 +245,9 @@ void CueSheet::Take(Contents contents) const
         try
         {
             for (const Contents::RawCue& raw : contents.cues)
-                m_Cues.push_back(Cue{raw.name, std::make_shared<Sound>(raw.source, raw.bytes), raw.volume, raw.loop});
+                m_Cues.push_back(Cue{raw.name, std::make_shared<Sound>(raw.source, raw.bytes), raw.volume, raw.loop,
+                                     raw.playback.bpm, raw.playback.beatsPerBar, raw.playback.events,
+                                     raw.playback.category});
         }
         catch (const Failure& failure)
         {

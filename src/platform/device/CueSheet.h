@@ -18,8 +18,11 @@ class Sound;
 ///     { "cues": [ { "name": "click",  "file": "click.wav" },
 ///                 { "name": "launch", "file": "launch.ogg", "loop": true, "volume": 0.8 } ] }
 ///
-/// `name` and `file` are required; `loop` (false) and `volume` (1, kept within 0..1) are optional. Names are
-/// unique within a sheet. The sound files are entries of the wave archive (.awb, a ZIP file) by that path, or,
+/// `name` and `file` are required; `loop` (false) and `volume` (1, kept within 0..1) are optional, and so are
+/// what a source that plays the cue reports while it plays: a tempo, `bpm` with `beatsPerBar` (4), for the
+/// beat-sync callback; `events`, each a `time` in seconds into the cue and a `name`, for the sequence callback;
+/// and a `category` ("bgm", "se") whose volume the manager sets for every cue of it. Names are unique within a
+/// sheet. The sound files are entries of the wave archive (.awb, a ZIP file) by that path, or,
 /// when the sheet has no wave archive (an empty path), files beside the cue file. Any sound format SDL_mixer
 /// reads will do; WAV and OGG are the usual ones.
 ///
@@ -39,12 +42,23 @@ public:
         Error = 2,
     };
 
+    /// A named point in a cue, reported when playback passes it.
+    struct Marker
+    {
+        float time = 0.0f;
+        std::string name;
+    };
+
     struct Cue
     {
         std::string name;
         Ref<Sound> sound;
         float volume = 1.0f;
         bool loop = false;
+        float bpm = 0.0f; // 0: no tempo, no beats
+        int beatsPerBar = 4;
+        std::vector<Marker> events; // by time
+        std::string category;
     };
 
     /// Reads both files now; `acbPath` and `awbPath` are paths of real files (the manager resolves them).

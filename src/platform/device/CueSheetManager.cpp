@@ -10,7 +10,9 @@
 #include "scene/SceneObject.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <map>
 
 namespace Engine
 {
@@ -23,6 +25,9 @@ struct CueSheets
     std::vector<Ref<CueSheet>> sheets;
     Handle<CueSheetManager> instance;
     std::uint64_t oneShotOwner = 0;
+    CueSheetManager::BeatSyncCallback beatSync;
+    CueSheetManager::SequenceCallback sequence;
+    std::map<std::string, float, std::less<>> categoryVolumes;
     Event<>::Handler poll;
 
     CueSheets() : player(Player::Current())
@@ -153,7 +158,55 @@ bool CueSheetManager::PlayOneShot(const std::string& sheet, const std::string& c
     CueSheets& state = Sheets();
     if (state.oneShotOwner == 0)
         state.oneShotOwner = AudioDevice::NewOwner();
-    return AudioDevice::Play(state.oneShotOwner, *entry->sound, entry->volume * volume, 1.0f, false) >= 0;
+    const float scaled = entry->volume * volume * GetCategoryVolume(entry->category);
+    return AudioDevice::Play(state.oneShotOwner, *entry->sound, scaled, 1.0f, false) >= 0;
+}
+
+void CueSheetManager::SetBeatSyncCallback(BeatSyncCallback callback)
+{
+    Sheets().beatSync = std::move(callback);
+}
+
+void CueSheetManager::SetSequenceCallback(SequenceCallback callback)
+{
+    Sheets().sequence = std::move(callback);
+}
+
+void CueSheetManager::RaiseBeat(BeatSyncInfo& info)
+{
+    // A copy, so that the callback may replace itself while it runs.
+    if (const BeatSyncCallback callback = Sheets().beatSync)
+        callback(info);
+}
+
+void CueSheetManager::RaiseSequenceEvent(const std::string& name)
+{
+    if (const SequenceCallback callback = Sheets().sequence)
+        callback(name);
+}
+
+void CueSheetManager::SetCategoryVolume(const std::string& category, float volume)
+{
+    Sheets().categoryVolumes[category] = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
+
+float CueSheetManager::GetCategoryVolume(const std::string& category)
+{
+    const auto& volumes = Sheets().categoryVolumes;
+    const auto found = volumes.find(category);
+    return found == volumes.end() ? 1.0f : found->second;
+}
+
+void CueSheetManager::WaitForLoading()
+{
+    for (const Ref<CueSheet>& sheet : std::vector<Ref<CueSheet>>(Sheets().sheets))
+        sheet->Wait();
+}
+
+bool CueSheetManager::IsCueSheetLoaded(const std::string& name)
+{
+    const Ref<CueSheet> sheet = GetCueSheet(name);
+    return sheet && sheet->status() == CueSheet::Status::Complete;
 }
 
 void CueSheetManager::StopAll()

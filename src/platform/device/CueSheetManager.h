@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Callback.h"
 #include "base/Ref.h"
 #include "scene/Component.h"
 #include "scene/Fields.h"
@@ -27,6 +28,39 @@ class CueSheet;
 class CueSheetManager : public Component
 {
 public:
+    /// Where a source that plays a cue with a tempo stands when a beat begins. Beats and bars count from 0 at the
+    /// start of the sound and go on counting through the repeats of a looping one.
+    struct BeatSyncInfo
+    {
+        std::string cueName;
+        int beatCount = 0;
+        int barCount = 0;
+        int beatInBar = 0;
+        int beatsPerBar = 4;
+        float bpm = 0.0f;
+    };
+    /// Takes the beat by reference: a script function may hand back a changed copy as its result.
+    using BeatSyncCallback = Callback<void(BeatSyncInfo&)>;
+    /// The name of a cue's event that playback has passed.
+    using SequenceCallback = Callback<void(const std::string&)>;
+
+    /// One callback each for the whole player (none clears it). They are raised by the sources in their frame
+    /// step, in the order of the sound: each beat begun and each event passed since the frame before, so a
+    /// long frame raises several, and a callback may stop or destroy the source that raised it.
+    static void SetBeatSyncCallback(BeatSyncCallback callback);
+    static void SetSequenceCallback(SequenceCallback callback);
+    static void RaiseBeat(BeatSyncInfo& info);
+    static void RaiseSequenceEvent(const std::string& name);
+
+    /// Scales every cue of a category (as its sheet names it), 0..1; 1 for a category never set. Sources follow
+    /// at their next frame, a one-shot takes it when it starts.
+    static void SetCategoryVolume(const std::string& category, float volume);
+    static float GetCategoryVolume(const std::string& category);
+    /// Waits until every sheet added asynchronously has been read and taken in.
+    static void WaitForLoading();
+    /// True when a sheet of that name is loaded and complete (never waits for a reading).
+    static bool IsCueSheetLoaded(const std::string& name);
+
     static Ref<CueSheet> AddCueSheet(const std::string& name, const std::string& acbFile, const std::string& awbFile);
     /// A file binder is not supported: it must be nil. Wave archives are always read into memory, so
     /// `loadAwbOnMemory` changes nothing.

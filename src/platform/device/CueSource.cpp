@@ -46,9 +46,11 @@ void CueSource::Play()
     }
     m_Sheet = sheet;
     m_PlayingCue = cueName;
+    m_Category = cue->category;
     m_CueVolume = cue->volume;
-    m_Time = 0.0f;
-    m_Voice = AudioDevice::Play(m_Owner, *cue->sound, m_CueVolume * m_Volume, pitch, loop || cue->loop);
+    m_Looping = loop || cue->loop;
+    m_AppliedVolume = EffectiveVolume();
+    m_Voice = AudioDevice::Play(m_Owner, *cue->sound, m_AppliedVolume, pitch, m_Looping);
 }
 
 void CueSource::Stop()
@@ -59,6 +61,13 @@ void CueSource::Stop()
     m_Time = 0.0f;
     m_Sheet = nullptr;
     m_PlayingCue.clear();
+    m_Category.clear();
+    m_Fade = 1.0f;
+    m_FadeRate = 0.0f;
+    m_Delay = -1.0f;
+    m_Beat = -1;
+    m_Started = false;
+    ++m_Plays;
 }
 
 void CueSource::Pause(bool paused)
@@ -67,6 +76,56 @@ void CueSource::Pause(bool paused)
         return;
     m_Paused = paused;
     AudioDevice::SetPaused(m_Owner, m_Voice, paused);
+}
+
+void CueSource::PlayDelayed(float seconds)
+{
+    if (!(seconds > 0.0f))
+    {
+        Play();
+        return;
+    }
+    Stop();
+    m_Delay = seconds;
+}
+
+void CueSource::FadeIn(float seconds)
+{
+    Play();
+    if (!(seconds > 0.0f) || !Sounding())
+        return;
+    m_Fade = 0.0f;
+    m_FadeRate = 1.0f / seconds;
+    m_AppliedVolume = EffectiveVolume();
+    AudioDevice::SetVolume(m_Owner, m_Voice, m_AppliedVolume);
+}
+
+void CueSource::FadeOut(float seconds)
+{
+    if (!Sounding())
+        return;
+    if (!(seconds > 0.0f) || m_Fade <= 0.0f)
+    {
+        Stop();
+        return;
+    }
+    m_FadeRate = -m_Fade / seconds;
+}
+
+bool CueSource::PlayOneShot(const std::string& cue)
+{
+    return CueSheetManager::PlayOneShot(cueSheet, cue, m_Volume);
+}
+
+void CueSource::SetCue(const std::string& sheet, const std::string& cue)
+{
+    cueSheet = sheet;
+    cueName = cue;
+}
+
+bool CueSource::HasCue() const
+{
+    return CueSheetManager::ExistsCue(cueSheet, cueName);
 }
 
 bool CueSource::Sounding() const
@@ -86,6 +145,16 @@ float CueSource::time() const
     return Sounding() ? m_Time : 0.0f;
 }
 
+int CueSource::beat() const
+{
+    return Sounding() && m_Beat >= 0 ? m_Beat + 1 : 0;
+}
+
+std::string CueSource::category() const
+{
+    return Sounding() ? m_Category : std::string();
+}
+
 float CueSource::length() const
 {
     return m_Sheet ? m_Sheet->Length(m_PlayingCue) : 0.0f;
@@ -94,7 +163,13 @@ float CueSource::length() const
 void CueSource::SetVolume(float value)
 {
     m_Volume = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
-    AudioDevice::SetVolume(m_Owner, m_Voice, m_CueVolume * m_Volume);
+    m_AppliedVolume = EffectiveVolume();
+    AudioDevice::SetVolume(m_Owner, m_Voice, m_AppliedVolume);
+}
+
+float CueSource::EffectiveVolume() const
+{
+    return m_CueVolume * m_Volume * m_Fade * CueSheetManager::GetCategoryVolume(m_Category);
 }
 
 void CueSource::Start()
@@ -105,6 +180,14 @@ void CueSource::Start()
 
 void CueSource::Update()
 {
+    const float dt = Time::unscaledDeltaTime();
+    if (m_Delay >= 0.0f)
+    {
+        m_Delay -= dt;
+        if (m_Delay <= 0.0f)
+            Play();
+        return;
+    }
     if (m_Voice < 0)
         return;
     if (m_Sheet && m_Sheet->released())
@@ -112,8 +195,40 @@ void CueSource::Update()
         Stop();
         return;
     }
-    if (!m_Paused && Sounding())
-        m_Time += Time::unscaledDeltaTime() * std::clamp(pitch, Sound::kMinPitch, Sound::kMaxPitch);
+    if (!Sounding())
+    {
+        // A sound that ended by itself ends its fade too.
+        m_FadeRate = 0.0f;
+        return;
+    }
+    if (m_Paused)
+        return;
+    const float from = m_Time;
+    m_Time += dt * std::clamp(pitch, Sound::kMinPitch, Sound::kMaxPitch);
+    if (m_FadeRate != 0.0f && !StepFade(dt))
+        return;
+    if (const float volume = EffectiveVolume(); volume != m_AppliedVolume)
+    {
+        m_AppliedVolume = volume;
+        AudioDevice::SetVolume(m_Owner, m_Voice, volume);
+    }
+    ReportProgress(from, m_Time);
+}
+
+bool CueSource::StepFade(float dt)
+{
+    m_Fade += m_FadeRate * dt;
+    if (m_FadeRate > 0.0f && m_Fade >= 1.0f)
+    {
+        m_Fade = 1.0f;
+        m_FadeRate = 0.0f;
+    }
+    else if (m_FadeRate < 0.0f && m_Fade <= 0.0f)
+    {
+        Stop();
+        return false;
+    }
+    return true;
 }
 
 void CueSource::OnDisable()

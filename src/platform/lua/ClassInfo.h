@@ -72,10 +72,20 @@ struct Member
 /// class table included; `match` tests the argument types for overload choice.
 struct Signature
 {
+    /// Why the arguments on the stack do not fit: the parameters as scripts name them, and the stack index of the
+    /// first argument that does not fit with what its parameter takes (0 when every argument fits).
+    struct Fit
+    {
+        std::string parameters;
+        int mismatch = 0;
+        std::string expected;
+    };
     using Invoker = int (*)(lua_State* L, const Signature& signature, const ClassInfo& owner);
     using Matcher = bool (*)(lua_State* L);
+    using Explainer = Fit (*)(lua_State* L);
     Invoker invoke = nullptr;
     Matcher match = nullptr;
+    Explainer explain = nullptr;
     int argc = 0;
     Payload<16> function;
 };

@@ -156,7 +156,7 @@ int Dispatch::Call(lua_State* L, const MethodRecord& record, const char* noMatch
     for (const Signature& signature : signatures)
         if (signature.argc == count && signature.match(L))
             return signature.invoke(L, signature, *record.owner);
-    return luaL_error(L, "%s", noMatch);
+    RaiseScriptError(L, NoMatchText(L, record, noMatch));
 }
 
 int Dispatch::Method(lua_State* L)

@@ -3,6 +3,7 @@
 #include "lua/ClassInfo.h"
 #include "lua/Convert.h"
 #include "lua/Overload.h"
+#include "lua/ParamName.h"
 
 #include <array>
 #include <cstddef>
@@ -35,6 +36,7 @@ struct Param
         else
             return Convert<Value>::Match(L, index);
     }
+    static std::string Name(lua_State* L) { return ParamName<Value>(L); }
     static Stored Get(lua_State* L, int index)
     {
         if constexpr (kByPointer && EngineClass<Value>)
@@ -64,6 +66,7 @@ struct Param<Out<T&>>
     using Stored = std::remove_cv_t<T>;
 
     static bool Match(lua_State*, int) { return true; }
+    static std::string Name(lua_State*) { return {}; }
     static Stored Get(lua_State*, int) { return Stored{}; }
     static T& Pass(Stored& stored) { return stored; }
 };
@@ -115,6 +118,30 @@ struct Params
         (void)L;
         (void)first;
         return (true && ... && Param<P>::Match(L, first + kOffsets[I]));
+    }
+
+    template <std::size_t... I>
+    static Signature::Fit Explain(lua_State* L, int first, std::index_sequence<I...>)
+    {
+        (void)L;
+        (void)first;
+        Signature::Fit fit;
+        (ExplainOne<P>(L, first + kOffsets[I], fit), ...);
+        return fit;
+    }
+    template <class Q>
+    static void ExplainOne(lua_State* L, int index, Signature::Fit& fit)
+    {
+        if constexpr (Param<Q>::kFromScript)
+        {
+            std::string name = Param<Q>::Name(L);
+            if (!fit.mismatch && !Param<Q>::Match(L, index))
+            {
+                fit.mismatch = index;
+                fit.expected = name;
+            }
+            fit.parameters += fit.parameters.empty() ? name : ", " + name;
+        }
     }
 
     /// Reads the arguments from `first` on, calls `target` with them, pushes its result and then the in-out
@@ -208,12 +235,14 @@ struct Binding<T, Bound<F, E, P...>, IsFactory>
     }
 
     static bool Match(lua_State* L) { return Args::Match(L, kFirst, typename Args::Sequence{}); }
+    static Signature::Fit Explain(lua_State* L) { return Args::Explain(L, kFirst, typename Args::Sequence{}); }
 
     static Signature Make(F function)
     {
         Signature signature;
         signature.invoke = &Invoke;
         signature.match = &Match;
+        signature.explain = &Explain;
         signature.argc = kArgc;
         signature.function.Store(function);
         return signature;
@@ -233,6 +262,7 @@ struct Construction
             L, 2, [](auto&&... a) { return Build(std::forward<decltype(a)>(a)...); }, typename Args::Sequence{});
     }
     static bool Match(lua_State* L) { return Args::Match(L, 2, typename Args::Sequence{}); }
+    static Signature::Fit Explain(lua_State* L) { return Args::Explain(L, 2, typename Args::Sequence{}); }
 
     /// A record without a constructor of its own is filled member by member (not every compiler lets
     /// `make_shared` do that yet).
@@ -250,6 +280,7 @@ struct Construction
         Signature signature;
         signature.invoke = &Invoke;
         signature.match = &Match;
+        signature.explain = &Explain;
         signature.argc = Args::kScriptCount + 1;
         return signature;
     }

@@ -62,6 +62,8 @@ public:
 
     bool Ready() const noexcept { return m_L != nullptr; }
     lua_State* L() const noexcept { return m_L; }
+    /// Where the function's first result sits once it has run; above the top when it returned nothing.
+    int FirstResult() const noexcept { return m_Base + 2; }
     /// False when the function raised a script error.
     bool Run(int argumentCount)
     {
@@ -113,9 +115,29 @@ public:
         const bool succeeded = call.Run(static_cast<int>(sizeof...(A)));
         if constexpr (!std::is_void_v<R>)
             return Result(call, succeeded);
+        else if (succeeded)
+            (ReadBack<A>(call, args), ...);
     }
 
 private:
+    /// A plain value record that the host passes by reference goes to the script as a copy; the function hands
+    /// back the changed record as its first result. Anything else there (nothing, nil, another type) leaves the
+    /// argument as it was, so an observer that returns nothing changes nothing. Engine objects and polymorphic
+    /// records are the host's own objects, never overwritten this way.
+    template <class P>
+    static void ReadBack(const ScriptCall& call, P& argument)
+    {
+        using V = std::remove_cvref_t<P>;
+        if constexpr (std::is_lvalue_reference_v<P> && !std::is_const_v<std::remove_reference_t<P>> && RecordClass<V> &&
+                      !std::is_polymorphic_v<V>)
+        {
+            lua_State* L = call.L();
+            const int index = call.FirstResult();
+            if (index <= lua_gettop(L) && MatchObject(L, index, FindClass<V>(L), false))
+                argument = *static_cast<const V*>(CheckObject(L, index, ClassOf<V>(L), false));
+        }
+    }
+
     static R Result(const ScriptCall& call, bool succeeded)
     {
         if constexpr (std::is_same_v<R, bool>)
