@@ -14,7 +14,7 @@ void CollectRoots(Engine::SceneObject& object, std::vector<Engine::Handle<UIView
 {
     if (!object.activeInHierarchy())
         return;
-    if (UIViewRoot* root = object.GetComponent<UIViewRoot>(); root && root->isActiveAndEnabled())
+    if (auto* root = object.GetComponent<UIViewRoot>(); root && root->isActiveAndEnabled())
         roots.emplace_back(root);
     for (std::size_t at = 0; at < object.childCount(); ++at)
         CollectRoots(object.child(at), roots);

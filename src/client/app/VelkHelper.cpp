@@ -43,7 +43,7 @@ void SetUp(Shell& shell);
 /// The shell's state; its first use sets the shell up.
 Shell& State()
 {
-    Shell& shell = Engine::Service<Shell>();
+    auto& shell = Engine::Service<Shell>();
     if (!shell.setUp)
     {
         shell.setUp = true;

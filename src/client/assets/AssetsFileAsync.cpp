@@ -30,7 +30,7 @@ struct FileQueue
     bool isInit = false;
     Engine::Event<>::Handler onReload = []
     {
-        FileQueue& queue = Engine::Service<FileQueue>();
+        auto& queue = Engine::Service<FileQueue>();
         Velk::Scheduler::Remove(queue.taskId);
         queue.isInit = false;
     };

@@ -63,7 +63,7 @@ void CheckAcyclic(const std::vector<AssetsManifest::Bundle>& bundles, const std:
     {
         if (marks[start] != Unseen)
             continue;
-        stack.push_back({start, 0});
+        stack.emplace_back(start, 0);
         marks[start] = OnPath;
         while (!stack.empty())
         {
@@ -81,7 +81,7 @@ void CheckAcyclic(const std::vector<AssetsManifest::Bundle>& bundles, const std:
             if (marks[target] == Unseen)
             {
                 marks[target] = OnPath;
-                stack.push_back({target, 0});
+                stack.emplace_back(target, 0);
             }
         }
     }
@@ -158,7 +158,7 @@ void AssetsManifest::RegisterKind()
     static const bool registered = []
     {
         Engine::ResourceLoaders::Register<AssetsManifest>("manifest", {".manifest"},
-                                                          [](std::string bytes, const std::string& fileName)
+                                                          [](const std::string& bytes, const std::string& fileName)
                                                           { return Read(bytes, fileName); });
         return true;
     }();

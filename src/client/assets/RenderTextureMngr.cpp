@@ -61,7 +61,7 @@ RenderTextureMngr::RTUnitEx::RTUnitEx(int number, const RTActor& actor, Engine::
     mActorRoot = Engine::Handle<Engine::Transform>(actors.transform());
 
     Engine::SceneObject& eye = Engine::SceneObject::Create("Camera", &unit.transform());
-    Engine::Camera& camera = eye.AddComponent<Engine::Camera>();
+    auto& camera = eye.AddComponent<Engine::Camera>();
     camera.clearFlags = Engine::CameraClearFlags::SolidColor;
     camera.backgroundColor = {0, 0, 0, 0};
     camera.cullingMask = 1u << Engine::Layers::NameToLayer("UI");

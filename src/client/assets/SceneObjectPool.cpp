@@ -53,7 +53,7 @@ void SceneObjectPool::ReturnObject(Engine::SceneObject* object)
 {
     if (!object)
         return;
-    PoolObject* mark = object->GetComponent<PoolObject>();
+    auto* mark = object->GetComponent<PoolObject>();
     auto found = mark ? m_AssetObjects.find(mark->key) : m_AssetObjects.end();
     Engine::SceneObject* container = m_ObjectContainer.TryGet();
     if (found == m_AssetObjects.end() || !container)

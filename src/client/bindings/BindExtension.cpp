@@ -113,7 +113,7 @@ int SetVector(lua_State* L)
     return Guarded(L,
                    [L, v]
                    {
-                       Transform& t = Self<Transform>(L);
+                       auto& t = Self<Transform>(L);
                        switch (Code)
                        {
                        case TransformCode::Position:
@@ -157,7 +157,7 @@ int SetRotation(lua_State* L)
     return Guarded(L,
                    [L, q]
                    {
-                       Transform& t = Self<Transform>(L);
+                       auto& t = Self<Transform>(L);
                        if (Code == TransformCode::Rotation)
                            t.SetRotation(q);
                        else
@@ -182,7 +182,7 @@ int FindChild(lua_State* L)
     return Guarded(L,
                    [L]
                    {
-                       Transform& t = Self<Transform>(L);
+                       auto& t = Self<Transform>(L);
                        if (lua_type(L, 2) != LUA_TSTRING)
                            throw Engine::ArgumentFailure("FindChild needs a name path");
                        Transform* found = t.Find(lua_tostring(L, 2));
@@ -222,7 +222,7 @@ int SetRect(lua_State* L)
     return Guarded(L,
                    [L, x, y, z]
                    {
-                       RectTransform& r = Self<RectTransform>(L);
+                       auto& r = Self<RectTransform>(L);
                        switch (Code)
                        {
                        case RectCode::AnchoredPosition:

@@ -42,11 +42,11 @@ void JumpToIn(UITableView& table, int index, float interval)
 {
     table.JumpTo(index, interval);
 }
-void SetSelect(UITableView& table, ItemData data, bool selected)
+void SetSelect(UITableView& table, const ItemData& data, bool selected)
 {
     table.SetSelect(data, selected);
 }
-void SetSelectFiring(UITableView& table, ItemData data, bool selected, bool fire)
+void SetSelectFiring(UITableView& table, const ItemData& data, bool selected, bool fire)
 {
     table.SetSelect(data, selected, fire);
 }
@@ -58,11 +58,11 @@ void SetSelectAtFiring(UITableView& table, int index, bool selected, bool fire)
 {
     table.SetSelectAt(index, selected, fire);
 }
-void SetDisable(UITableView& table, ItemData data, bool disabled)
+void SetDisable(UITableView& table, const ItemData& data, bool disabled)
 {
     table.SetDisable(data, disabled);
 }
-void SetDisableFiring(UITableView& table, ItemData data, bool disabled, bool fire)
+void SetDisableFiring(UITableView& table, const ItemData& data, bool disabled, bool fire)
 {
     table.SetDisable(data, disabled, fire);
 }
@@ -82,7 +82,7 @@ int GetDataIndexOfCell(UITableView& table, UITableViewCell* cell)
 {
     return cell ? table.GetDataIndex(*cell) : -1;
 }
-int GetDataIndexOfData(UITableView& table, ItemData data)
+int GetDataIndexOfData(UITableView& table, const ItemData& data)
 {
     return table.GetDataIndex(data);
 }
@@ -94,7 +94,7 @@ UIScrollViewCell* PageAt(UIScrollView& view, int index)
 {
     return view.GetCell(index);
 }
-UIScrollViewCell* PageOf(UIScrollView& view, ItemData data)
+UIScrollViewCell* PageOf(UIScrollView& view, const ItemData& data)
 {
     return view.GetCell(data);
 }
@@ -110,7 +110,7 @@ int IndexOfPage(UIScrollView& view, UIScrollViewCell* cell)
 {
     return cell ? view.GetIndex(*cell) : -1;
 }
-int IndexOfData(UIScrollView& view, ItemData data)
+int IndexOfData(UIScrollView& view, const ItemData& data)
 {
     return view.GetIndex(data);
 }

@@ -47,7 +47,7 @@ SchedulerState::SchedulerState()
 
 SchedulerState& SchedulerState::Current()
 {
-    SchedulerState& state = Engine::Service<SchedulerState>();
+    auto& state = Engine::Service<SchedulerState>();
     if (!state.m_SetUp)
     {
         state.m_SetUp = true;

@@ -39,8 +39,8 @@ JsonValue JsonNumber::ConvertReal(std::string_view text, std::size_t at)
             value = -value;
     }
     if (value >= -kFloatMax && value <= kFloatMax)
-        return JsonValue(static_cast<float>(value));
-    return JsonValue(value);
+        return {static_cast<float>(value)};
+    return {value};
 }
 
 void JsonNumber::CheckParsed(std::from_chars_result parsed, const char* last, std::string_view text, std::size_t at)
@@ -61,16 +61,16 @@ JsonValue JsonNumber::ConvertInteger(std::string_view text, std::size_t at)
         std::int64_t value = 0;
         CheckParsed(std::from_chars(first, last, value), last, text, at);
         if (value >= std::numeric_limits<std::int32_t>::min())
-            return JsonValue(static_cast<std::int32_t>(value));
-        return JsonValue(value);
+            return {static_cast<std::int32_t>(value)};
+        return {value};
     }
     std::uint64_t value = 0;
     CheckParsed(std::from_chars(first, last, value), last, text, at);
     if (value <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
-        return JsonValue(static_cast<std::int32_t>(value));
+        return {static_cast<std::int32_t>(value)};
     if (value <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-        return JsonValue(static_cast<std::int64_t>(value));
-    return JsonValue(value);
+        return {static_cast<std::int64_t>(value)};
+    return {value};
 }
 
 void JsonNumber::FailFormat(std::string_view text, std::size_t at)

@@ -167,8 +167,8 @@ JsonValue JsonReader::ReadList()
         {
             ++m_Pos;
             auto first = m_Values.begin() + static_cast<std::ptrdiff_t>(base);
-            return JsonValue(
-                std::make_shared<JsonList>(std::make_move_iterator(first), std::make_move_iterator(m_Values.end())));
+            return {
+                std::make_shared<JsonList>(std::make_move_iterator(first), std::make_move_iterator(m_Values.end()))};
         }
         JsonValue element = ReadValue();
         if (m_Reviver)
@@ -207,7 +207,7 @@ JsonValue JsonReader::ReadTable()
         if (c == '}')
         {
             ++m_Pos;
-            return JsonValue(large ? std::move(large) : Gathered(base));
+            return {large ? std::move(large) : Gathered(base)};
         }
         if (c != '"')
         {
@@ -421,7 +421,7 @@ void JsonReader::ScanDigits(bool& real)
     }
 }
 
-JsonValue JsonReader::Revive(const std::string& key, JsonValue value) const
+JsonValue JsonReader::Revive(const std::string& key, const JsonValue& value) const
 {
     return (*m_Reviver)(key, value);
 }

@@ -42,7 +42,7 @@ private:
     unsigned ReadHexUnit();
     JsonValue ReadNumber();
     void ScanDigits(bool& real);
-    JsonValue Revive(const std::string& key, JsonValue value) const;
+    JsonValue Revive(const std::string& key, const JsonValue& value) const;
 
     bool Enter();
     void GiveUp();

@@ -9,12 +9,12 @@ namespace Velk
 
 JsonValue JsonValue::NewList()
 {
-    return JsonValue(std::make_shared<JsonList>());
+    return {std::make_shared<JsonList>()};
 }
 
 JsonValue JsonValue::NewTable()
 {
-    return JsonValue(std::make_shared<JsonTable>());
+    return {std::make_shared<JsonTable>()};
 }
 
 void JsonValue::FailCast() const

@@ -15,7 +15,7 @@ class RegistrationHost : public Engine::Component
 } // namespace
 
 void RegisterScriptClasses(Engine::Lua::State& state, Engine::SceneObject& holder,
-                           Engine::Callback<void(int)> onProgress, std::function<void()> onComplete)
+                           const Engine::Callback<void(int)>& onProgress, std::function<void()> onComplete)
 {
     AddBindLists();
     std::function<void(int)> progress;

@@ -20,6 +20,6 @@ namespace Velk
 /// its extensions. Without a progress callback everything, `onComplete` included, is done before the call returns;
 /// with one, the run pauses a frame at each report and goes on from a routine on `holder`.
 void RegisterScriptClasses(Engine::Lua::State& state, Engine::SceneObject& holder,
-                           Engine::Callback<void(int)> onProgress, std::function<void()> onComplete);
+                           const Engine::Callback<void(int)>& onProgress, std::function<void()> onComplete);
 
 } // namespace Velk

@@ -207,8 +207,9 @@ const std::vector<std::string>& VelkLua::packagePaths()
     return State().packagePaths;
 }
 
-void VelkLua::Run(const std::string& main, Engine::Callback<void()> onPreload, Engine::Callback<void(int)> onProgress,
-                  Engine::Callback<void()> onPreRun, Engine::Callback<void()> onPostRun)
+void VelkLua::Run(const std::string& main, const Engine::Callback<void()>& onPreload,
+                  Engine::Callback<void(int)> onProgress, const Engine::Callback<void()>& onPreRun,
+                  const Engine::Callback<void()>& onPostRun)
 {
     Host& host = State();
     if (host.state)

@@ -93,7 +93,7 @@ private:
 
 bool IsSequence(lua_State* L, int index)
 {
-    const lua_Integer count = static_cast<lua_Integer>(lua_rawlen(L, index));
+    const auto count = static_cast<lua_Integer>(lua_rawlen(L, index));
     lua_Integer keys = 0;
     lua_pushnil(L);
     while (lua_next(L, index))

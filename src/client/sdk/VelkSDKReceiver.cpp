@@ -244,7 +244,7 @@ int VelkSDKReceiver::IntOf(const JsonValue* value, const std::string& name)
     }
     if (value->Is<std::string>())
     {
-        const std::string& text = value->As<std::string>();
+        const auto& text = value->As<std::string>();
         int result = 0;
         const char* begin = text.data();
         if (!text.empty() && text[0] == '+')
@@ -267,7 +267,7 @@ float VelkSDKReceiver::FloatOf(const JsonValue* value, const std::string& name)
         return static_cast<float>(NumberOf(*value));
     if (value->Is<std::string>())
     {
-        const std::string& text = value->As<std::string>();
+        const auto& text = value->As<std::string>();
         float result = 0;
         const char* begin = text.data();
         if (!text.empty() && text[0] == '+')

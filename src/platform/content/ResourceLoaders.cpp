@@ -27,21 +27,21 @@ std::deque<ResourceLoader>& Table()
         builtins.push_back({typeid(Template),
                             "template",
                             {".prefab"},
-                            [](std::string bytes, const std::string& fileName) -> Ref<Asset>
+                            [](const std::string& bytes, const std::string& fileName) -> Ref<Asset>
                             {
                                 return Template::Read(bytes, fileName);
                             }});
         builtins.push_back({typeid(DataAsset),
                             "data",
                             {".asset"},
-                            [](std::string bytes, const std::string& fileName) -> Ref<Asset>
+                            [](const std::string& bytes, const std::string& fileName) -> Ref<Asset>
                             {
                                 return DataAsset::Read(bytes, fileName);
                             }});
         builtins.push_back({typeid(SceneFile),
                             "scene",
                             {".scene"},
-                            [](std::string bytes, const std::string& fileName) -> Ref<Asset>
+                            [](const std::string& bytes, const std::string& fileName) -> Ref<Asset>
                             {
                                 return SceneFile::Read(bytes, fileName);
                             }});

@@ -67,7 +67,7 @@ struct AccelerometerState
 
 AccelerometerState& State()
 {
-    AccelerometerState& state = Service<AccelerometerState>();
+    auto& state = Service<AccelerometerState>();
     if (!state.searched)
         state.Search();
     return state;

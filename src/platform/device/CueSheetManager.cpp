@@ -152,7 +152,7 @@ bool CueSheetManager::PlayOneShot(const std::string& sheet, const std::string& c
     const CueSheet::Cue* entry = found ? found->Find(cue) : nullptr;
     if (!entry)
     {
-        Log::Error("no cue \"{}\" in a loaded cue sheet \"{}\"", cue, sheet);
+        Log::Error(R"(no cue "{}" in a loaded cue sheet "{}")", cue, sheet);
         return false;
     }
     CueSheets& state = Sheets();

@@ -41,7 +41,7 @@ void CueSource::Play()
     const CueSheet::Cue* cue = sheet ? sheet->Find(cueName) : nullptr;
     if (!cue)
     {
-        Log::Error("{}: no cue \"{}\" in a loaded cue sheet \"{}\"", sceneObject().name(), cueName, cueSheet);
+        Log::Error(R"({}: no cue "{}" in a loaded cue sheet "{}")", sceneObject().name(), cueName, cueSheet);
         return;
     }
     m_Sheet = sheet;

@@ -181,13 +181,13 @@ int Preferences::GetInt(const std::string& key, int fallback)
 
 float Preferences::GetFloat(const std::string& key, float fallback)
 {
-    const float* value = State().Get<float>(key);
+    const auto* value = State().Get<float>(key);
     return value ? *value : fallback;
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& fallback)
 {
-    const std::string* value = State().Get<std::string>(key);
+    const auto* value = State().Get<std::string>(key);
     return value ? *value : fallback;
 }
 

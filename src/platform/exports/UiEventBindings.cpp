@@ -70,7 +70,7 @@ void AddTriggerListener(EventTrigger& trigger, int eventID, Callback<void(BaseEv
     trigger.AddListener(TriggerType(eventID), std::move(listener));
 }
 
-bool RemoveTriggerListener(EventTrigger& trigger, int eventID, Callback<void(BaseEventData&)> listener)
+bool RemoveTriggerListener(EventTrigger& trigger, int eventID, const Callback<void(BaseEventData&)>& listener)
 {
     return trigger.RemoveListener(TriggerType(eventID), listener);
 }

@@ -6,12 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace Engine::Lua
-{
-
-/// The C functions behind class and instance tables. Each runs host code guarded, so a failure becomes a
-/// script error carrying its full text.
-namespace Dispatch
+namespace Engine::Lua::Dispatch
 {
 /// Instance tables; upvalues: the member cache, the class (light userdata).
 int InstanceIndex(lua_State* L);
@@ -34,6 +29,4 @@ int Call(lua_State* L, const MethodRecord& record, const char* noMatch);
 std::string NoMatchText(lua_State* L, const MethodRecord& record, std::string_view lead);
 /// The kinds of the values from `first` to the top, as that error lists them: "string, integer, Velk.UIButton".
 std::string GivenArguments(lua_State* L, int first);
-} // namespace Dispatch
-
-} // namespace Engine::Lua
+} // namespace Engine::Lua::Dispatch

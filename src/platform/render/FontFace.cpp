@@ -61,7 +61,7 @@ Ref<FontFace> FontFace::Load(std::string bytes, const std::string& fileName, int
     if (!FT_IS_SCALABLE(ft) || ft->units_per_EM == 0 || ft->num_glyphs <= 0)
         throw FormatFailure(fileName + ": the font has no scalable glyphs");
 
-    const float em = static_cast<float>(ft->units_per_EM);
+    const auto em = static_cast<float>(ft->units_per_EM);
     face->m_Family = ft->family_name ? ft->family_name : Asset::NameOf(fileName);
     face->m_Ascender = static_cast<float>(ft->ascender) / em;
     face->m_Descender = static_cast<float>(-ft->descender) / em;
@@ -113,7 +113,7 @@ void FontFace::Shape(std::span<const char32_t> run, int firstIndex, std::vector<
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
-    const float em = static_cast<float>(m_Native->face->units_per_EM);
+    const auto em = static_cast<float>(m_Native->face->units_per_EM);
     for (unsigned i = 0; i < count; ++i)
         out.push_back({infos[i].codepoint, firstIndex + static_cast<int>(infos[i].cluster),
                        static_cast<float>(positions[i].x_advance) / em, static_cast<float>(positions[i].x_offset) / em,

@@ -80,7 +80,7 @@ void Graphics::BlitHere(Texture& source, Material* material)
 {
     if (contextSerial() == 0)
         return;
-    BlitState& state = Service<BlitState>();
+    auto& state = Service<BlitState>();
     Material* used = material ? material : state.copy.get();
     if (!used || !used->Apply(&source))
         return;

@@ -14,7 +14,7 @@ namespace Engine
 
 void ImageEffectBase::OnEnable()
 {
-    Camera* camera = sceneObject().GetComponent<Camera>();
+    auto* camera = sceneObject().GetComponent<Camera>();
     if (!camera)
     {
         Log::Error("image effect on '{}': the object has no camera", sceneObject().name());

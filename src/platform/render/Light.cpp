@@ -51,7 +51,7 @@ void Light::OnDisable()
 
 void Light::PublishMain()
 {
-    UsableLights& state = Service<UsableLights>();
+    auto& state = Service<UsableLights>();
     const Light* light = main();
     if (!light)
     {

@@ -57,13 +57,13 @@ void RegisterRenderTypes()
     static const bool registered = []
     {
         ResourceLoaders::Register<Texture>("Texture", {".png", ".jpg", ".jpeg"},
-                                           [](std::string bytes, const std::string& fileName)
+                                           [](const std::string& bytes, const std::string& fileName)
                                            { return Texture::Decode(bytes, fileName); });
         ResourceLoaders::Register<Shader>("Shader", {".vert"}, &LoadShader);
         ResourceLoaders::Register<Font>("Font", {".ttf", ".otf", ".ttc"}, &Font::FromBytes);
         ResourceLoaders::Register<Sprite>("Sprite", {".png", ".jpg", ".jpeg"}, &ReadSpriteFile);
         ResourceLoaders::Register<Material>("Material", {".mat"},
-                                            [](std::string bytes, const std::string& fileName)
+                                            [](const std::string& bytes, const std::string& fileName)
                                             { return MaterialFile::Read(bytes, fileName); });
         RegisterEnums();
         ComponentTypes::Register<Camera>("Camera");

@@ -124,7 +124,7 @@ FieldSource FieldSource::Element(std::size_t index) const
         Expected("an array");
     if (index >= node.size())
         Fail("no element " + std::to_string(index));
-    return FieldSource(&node[index], this, {}, index, m_File);
+    return {&node[index], this, {}, index, m_File};
 }
 
 void FieldSource::ExpectObject() const

@@ -173,7 +173,7 @@ JsonDocument JsonDocument::Parse(std::string_view text, std::string fileName)
 
 FieldSource JsonDocument::root() const
 {
-    return FieldSource(&m_Data->root, nullptr, {}, 0, &m_Data->fileName);
+    return {&m_Data->root, nullptr, {}, 0, &m_Data->fileName};
 }
 
 const std::string& JsonDocument::fileName() const

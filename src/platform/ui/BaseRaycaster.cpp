@@ -22,7 +22,7 @@ bool RaycastResult::isValid() const
 
 BaseRaycaster* BaseRaycaster::rootRaycaster() const
 {
-    BaseRaycaster* root = const_cast<BaseRaycaster*>(this);
+    auto* root = const_cast<BaseRaycaster*>(this);
     for (SceneObject* object = sceneObject().parent(); object; object = object->parent())
         if (auto* above = object->GetComponent<BaseRaycaster>())
             root = above;

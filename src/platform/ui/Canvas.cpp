@@ -75,7 +75,7 @@ bool Canvas::isRootCanvas() const
 
 Canvas& Canvas::rootCanvas() const
 {
-    Canvas* root = const_cast<Canvas*>(this);
+    auto* root = const_cast<Canvas*>(this);
     for (const SceneObject* up = sceneObject().parent(); up; up = up->parent())
         if (Canvas* found = UsableCanvas(*up))
             root = found;
@@ -108,7 +108,7 @@ void Canvas::UpdatePlacement()
 {
     if (!isRootCanvas() || renderMode == RenderMode::WorldSpace)
         return;
-    if (CanvasScaler* scaler = sceneObject().GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
+    if (auto* scaler = sceneObject().GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
         scaler->Handle();
     RectTransform& rect = sceneObject().UseRectTransform();
     const glm::vec2 pixels = pixelSize();

@@ -57,7 +57,7 @@ float CanvasScaler::ComputeScaleFactor() const
 
 void CanvasScaler::Handle()
 {
-    if (Canvas* canvas = sceneObject().GetComponent<Canvas>())
+    if (auto* canvas = sceneObject().GetComponent<Canvas>())
     {
         canvas->SetScaleFactor(ComputeScaleFactor());
         canvas->referencePixelsPerUnit = referencePixelsPerUnit;

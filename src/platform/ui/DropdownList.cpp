@@ -121,7 +121,7 @@ Toggle* Dropdown::ValidTemplateToggle() const
         return invalid("it has no template for its list");
     if (PathFrom(shownList->sceneObject(), sceneObject()))
         return invalid("its template must not hold the drop-down itself");
-    Toggle* itemToggle = shownList->sceneObject().GetComponentInChildren<Toggle>(true);
+    auto* itemToggle = shownList->sceneObject().GetComponentInChildren<Toggle>(true);
     if (!itemToggle)
         return invalid("its template has no item with a Toggle");
     const SceneObject& item = itemToggle->sceneObject();
@@ -147,7 +147,7 @@ SceneObject* Dropdown::BuildList(Toggle& itemToggle)
     SceneObject& list = Instantiate(source, parent ? &parent->transform() : nullptr);
     list.SetName("Dropdown List");
     // The list sorts above the rest of the UI and hears the pointer through a raycaster of its own.
-    Canvas& listCanvas = Ensure<Canvas>(list);
+    auto& listCanvas = Ensure<Canvas>(list);
     if (!source.GetComponent<Canvas>())
         listCanvas.sortingOrder = kListSortingOrder;
     listCanvas.overrideSorting = true;
@@ -238,12 +238,12 @@ SceneObject& Dropdown::MakeBlocker(const Canvas& root, int sortingOrder)
     rect.SetAnchorMax({1, 1});
     rect.SetSizeDelta({0, 0});
     rect.SetAnchoredPosition({0, 0});
-    Canvas& canvas = blocker.AddComponent<Canvas>();
+    auto& canvas = blocker.AddComponent<Canvas>();
     canvas.overrideSorting = true;
     canvas.sortingOrder = sortingOrder;
     blocker.AddComponent<GraphicRaycaster>();
     blocker.AddComponent<Image>().SetColor({0, 0, 0, 0});
-    Button& button = blocker.AddComponent<Button>();
+    auto& button = blocker.AddComponent<Button>();
     button.SetTransition(Selectable::Transition::None);
     // Only a click reaches it: the keys never select it, so that they keep working the list.
     Navigation navigation = button.navigation();
@@ -275,7 +275,7 @@ Routine Dropdown::FadeList(Handle<SceneObject> list, float from, float to, bool 
     float elapsed = 0;
     while (list)
     {
-        CanvasGroup* group = list->GetComponent<CanvasGroup>();
+        auto* group = list->GetComponent<CanvasGroup>();
         const float done = alphaFadeSpeed > 0 ? std::min(1.0f, elapsed / alphaFadeSpeed) : 1.0f;
         if (group)
         {

@@ -139,8 +139,7 @@ void EventSystem::Process()
 {
     if (current() != this)
         return;
-    if (PointerInputModule* module = sceneObject().GetComponent<PointerInputModule>();
-        module && module->isActiveAndEnabled())
+    if (auto* module = sceneObject().GetComponent<PointerInputModule>(); module && module->isActiveAndEnabled())
         module->Process(*this);
 }
 

@@ -48,7 +48,7 @@ float HorizontalOrVerticalLayoutGroup::ScaleOf(const RectTransform& child, int a
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical)
 {
-    const float edges = static_cast<float>(axis == 0 ? padding().horizontal() : padding().vertical());
+    const auto edges = static_cast<float>(axis == 0 ? padding().horizontal() : padding().vertical());
     const bool across = isVertical != (axis == 1);
     const std::vector<RectTransform*> children = rectChildren();
     float totalMin = edges, totalPreferred = edges, totalFlexible = 0;
@@ -121,7 +121,7 @@ void HorizontalOrVerticalLayoutGroup::PlaceAlong(const std::vector<RectTransform
     const float alignment = GetAlignmentOnAxis(axis);
     const float totalMin = GetTotalMinSize(axis), totalPreferred = GetTotalPreferredSize(axis);
     const float totalFlexible = GetTotalFlexibleSize(axis);
-    float position = static_cast<float>(axis == 0 ? padding().left : padding().top);
+    auto position = static_cast<float>(axis == 0 ? padding().left : padding().top);
     float perFlexible = 0;
     if (const float surplus = size - totalPreferred; surplus > 0)
     {
@@ -129,7 +129,7 @@ void HorizontalOrVerticalLayoutGroup::PlaceAlong(const std::vector<RectTransform
             perFlexible = surplus / totalFlexible;
         else
         {
-            const float edges = static_cast<float>(axis == 0 ? padding().horizontal() : padding().vertical());
+            const auto edges = static_cast<float>(axis == 0 ? padding().horizontal() : padding().vertical());
             position = GetStartOffset(axis, totalPreferred - edges);
         }
     }

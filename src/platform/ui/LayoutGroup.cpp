@@ -67,10 +67,10 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const
 {
-    const float padding = static_cast<float>(axis == 0 ? m_Padding.horizontal() : m_Padding.vertical());
+    const auto padding = static_cast<float>(axis == 0 ? m_Padding.horizontal() : m_Padding.vertical());
     const float available = rectTransform().rect().size()[axis];
     const float surplus = available - (requiredSpaceWithoutPadding + padding);
-    const float leading = static_cast<float>(axis == 0 ? m_Padding.left : m_Padding.top);
+    const auto leading = static_cast<float>(axis == 0 ? m_Padding.left : m_Padding.top);
     return leading + surplus * GetAlignmentOnAxis(axis);
 }
 

@@ -39,7 +39,7 @@ float Scrollbar::Snapped(float value) const
 {
     if (m_NumberOfSteps <= 1)
         return value;
-    const float last = static_cast<float>(m_NumberOfSteps - 1);
+    const auto last = static_cast<float>(m_NumberOfSteps - 1);
     return std::round(value * last) / last;
 }
 

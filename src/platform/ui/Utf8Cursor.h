@@ -4,12 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace Engine
-{
-
-/// Steps over well-formed UTF-8 by whole characters (code points), as a caret does, and counts them in UTF-16
-/// code units where callers count those. Text that may be malformed goes through `Sanitized` first.
-namespace Utf8Cursor
+namespace Engine::Utf8Cursor
 {
 
 /// The text with each byte that is not part of a well-formed sequence replaced by U+FFFD.
@@ -33,6 +28,4 @@ std::size_t ByteOfUnits(std::string_view text, int units) noexcept;
 /// The first `units` UTF-16 code units' worth of whole characters.
 std::string_view CutToUnits(std::string_view text, int units) noexcept;
 
-} // namespace Utf8Cursor
-
-} // namespace Engine
+} // namespace Engine::Utf8Cursor

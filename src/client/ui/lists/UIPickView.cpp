@@ -172,7 +172,7 @@ void UIPickView::PickView::SetData(const ItemData& oldData, ItemData newData)
     SetDataAt(GetDataIndex(oldData), std::move(newData));
 }
 
-void UIPickView::PickView::SetDataAt(int index, ItemData newData)
+void UIPickView::PickView::SetDataAt(int index, const ItemData& newData)
 {
     if (index < 0 || index >= dataCount())
         return;

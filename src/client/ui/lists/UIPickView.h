@@ -53,7 +53,7 @@ public:
         ItemData GetDataAt(int dataIndex) const;
         int GetDataIndex(const ItemData& data) const;
         void SetData(const ItemData& oldData, ItemData newData);
-        void SetDataAt(int index, ItemData newData);
+        void SetDataAt(int index, const ItemData& newData);
         /// Centres the item at the next rebuild; an index past the items there is ignored.
         void JumpToAtIndex(int index);
         int dataCount() const noexcept { return static_cast<int>(m_Datas.size()); }

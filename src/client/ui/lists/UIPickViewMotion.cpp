@@ -104,7 +104,7 @@ void UIPickView::PickView::RebuildCells()
         if (Engine::RectTransform* rect = cell.rectTransform())
             rect->SetAnchoredPosition(m_Direction == Direction::Vertical ? glm::vec2(0, length * 0.5f - centre)
                                                                          : glm::vec2(centre - length * 0.5f, 0));
-        m_CellList.push_back(cell);
+        m_CellList.emplace_back(cell);
         const ItemData data = m_Datas[static_cast<std::size_t>(i)].userData;
         Raise(cell, data);
     }
@@ -155,7 +155,7 @@ void UIPickView::PickView::TryStartSnap()
     const float position = ContainerPosition();
     // Rounded to the nearest item with an exact half going to the even one, and kept within the cells shown, so
     // that a glide from beyond either end ends on an item.
-    const float last = static_cast<float>(m_CellList.size() - 1);
+    const auto last = static_cast<float>(m_CellList.size() - 1);
     float k = std::nearbyint(position / step);
     k = m_Direction == Direction::Vertical ? std::clamp(k, 0.0f, last) : std::clamp(k, -last, 0.0f);
     if (std::fabs(velocity()) > m_SnapVelocityThreshold)

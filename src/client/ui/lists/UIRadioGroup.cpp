@@ -21,7 +21,7 @@ void UIRadioGroup::Awake()
 
 Engine::ToggleGroup& UIRadioGroup::toggleGroup()
 {
-    if (Engine::ToggleGroup* group = sceneObject().GetComponent<Engine::ToggleGroup>())
+    if (auto* group = sceneObject().GetComponent<Engine::ToggleGroup>())
         return *group;
     return sceneObject().AddComponent<Engine::ToggleGroup>();
 }

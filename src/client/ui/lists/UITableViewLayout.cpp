@@ -352,7 +352,7 @@ void UITableView::Recycle(UITableViewCell& cell)
                                     [&](const auto& entry) { return entry.TryGet() == &cell; });
     if (found != m_ActiveCells.end())
         m_ActiveCells.erase(found);
-    m_RecycledCells.push_back(cell);
+    m_RecycledCells.emplace_back(cell);
     if (m_RecycledContainer)
         cell.transform().SetParent(&m_RecycledContainer.Get(), false);
     cell.active = false;

@@ -151,7 +151,7 @@ std::size_t CharacterCount(std::string_view text)
 
 void Align(std::string& text, int alignment)
 {
-    const std::size_t width = static_cast<std::size_t>(std::abs(alignment));
+    const auto width = static_cast<std::size_t>(std::abs(alignment));
     const std::size_t count = CharacterCount(text);
     if (count >= width)
         return;

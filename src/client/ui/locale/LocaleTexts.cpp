@@ -64,7 +64,7 @@ std::string Escaped(const std::string& text)
     return out;
 }
 
-std::string Finish(std::string text, const std::vector<FormatArgument>& arguments)
+std::string Finish(const std::string& text, const std::vector<FormatArgument>& arguments)
 {
     return arguments.empty() ? text : CompositeFormat::Format(text, arguments);
 }

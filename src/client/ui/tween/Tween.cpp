@@ -103,7 +103,7 @@ void Tween::Begin(Form form, Type type, Engine::SceneObject* target, float durat
 Tween* Tween::GetTween(Engine::SceneObject* target)
 {
     Engine::SceneObject& object = Required(target);
-    Tween* tween = object.GetComponent<Tween>();
+    auto* tween = object.GetComponent<Tween>();
     if (!tween)
     {
         tween = &object.AddComponent<Tween>();

@@ -76,7 +76,7 @@ void UIView::Initialize(const Engine::Ref<Engine::Template>& stored)
     sceneObject = copy;
     transform = &copy->transform();
     canvas = copy->GetComponent<Engine::Canvas>();
-    UIViewSettings* settings = copy->GetComponent<UIViewSettings>();
+    auto* settings = copy->GetComponent<UIViewSettings>();
     setting = settings ? settings : &copy->AddComponent<UIViewSettings>();
     componentCollection = &GetComponents(copy->transform());
     if (auto* animations = copy->GetComponent<UITweenViewSet>())

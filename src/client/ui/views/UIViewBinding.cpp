@@ -15,9 +15,8 @@ namespace Velk
 namespace
 {
 /// Adds to `event` a handler that hands each value to the view with its control, while both live.
-template <class Control, class... Value>
-void Forward(UIView& view, Control& control, Engine::Event<Value...>& event,
-             void (*deliver)(UIView&, Engine::Component&, Value...))
+template <class Control, class Deliver, class... Value>
+void Forward(UIView& view, Control& control, Engine::Event<Value...>& event, Deliver deliver)
 {
     event.Add(
         [view = Engine::Handle<UIView>(&view), control = Engine::Handle<Control>(&control), deliver](Value... value)
@@ -62,7 +61,7 @@ void Page(UIView& view, Engine::Component& control, int value)
     view.OnValueChanged(control, value);
 }
 
-void Words(UIView& view, Engine::Component& control, std::string value)
+void Words(UIView& view, Engine::Component& control, const std::string& value)
 {
     view.OnValueChanged(control, value);
 }

@@ -134,10 +134,10 @@ UIViewRoot::EntityRef UIViewRoot::Create(const UIViewType& type, const std::stri
     if (!notAddCanvas)
     {
         Engine::SceneObject& object = *view.sceneObject;
-        Engine::Canvas* canvas = object.GetComponent<Engine::Canvas>();
+        auto* canvas = object.GetComponent<Engine::Canvas>();
         if (!canvas)
             canvas = &object.AddComponent<Engine::Canvas>();
-        Engine::GraphicRaycaster* raycaster = object.GetComponent<Engine::GraphicRaycaster>();
+        auto* raycaster = object.GetComponent<Engine::GraphicRaycaster>();
         if (!raycaster)
             raycaster = &object.AddComponent<Engine::GraphicRaycaster>();
         UIView::CacheParams(view, canvas, raycaster);

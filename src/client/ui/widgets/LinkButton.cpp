@@ -27,7 +27,7 @@ void LinkButton::Start()
         rect->SetAnchorMin({0.5f, 0.5f});
         rect->SetAnchorMax({0.5f, 0.5f});
     }
-    Engine::Text* underline = copy.GetComponent<Engine::Text>();
+    auto* underline = copy.GetComponent<Engine::Text>();
     if (!underline)
         return;
     underline->SetText("_");

@@ -19,7 +19,7 @@ struct NumTextState
 
 const Engine::Ref<Engine::Template>& IconTemplate()
 {
-    NumTextState& state = Engine::Service<NumTextState>();
+    auto& state = Engine::Service<NumTextState>();
     if (!state.icon)
         state.icon = Assets::LoadAsset<Engine::Template>(NumText::kIconTemplate);
     return state.icon;
@@ -77,7 +77,7 @@ void NumText::Layout()
             return;
         icon->transform().SetParent(&row, false);
         icon->transform().SetLocalScale({1, 1, 1});
-        UIClip* clip = icon->GetComponent<UIClip>();
+        auto* clip = icon->GetComponent<UIClip>();
         if (!clip)
             clip = &icon->AddComponent<UIClip>();
         clip->SetType(numType);

@@ -47,7 +47,7 @@ void UIGray::SetGray(Engine::SceneObject* parent, bool isGray)
 {
     if (!parent)
         return;
-    UIGray* gray = parent->GetComponent<UIGray>();
+    auto* gray = parent->GetComponent<UIGray>();
     if (!gray)
         gray = &parent->AddComponent<UIGray>();
     gray->SetIsGray(isGray);
@@ -55,7 +55,7 @@ void UIGray::SetGray(Engine::SceneObject* parent, bool isGray)
 
 Engine::Ref<Engine::Material> UIGray::defaultGrayMaterial()
 {
-    GrayState& state = Engine::Service<GrayState>();
+    auto& state = Engine::Service<GrayState>();
     if (!state.material)
         state.material = Engine::Material::WithShader("UI/Gray");
     return state.material;

@@ -170,7 +170,7 @@ void UIRichText::DrawSpacer(const Style& style, Engine::SceneObject& row)
     const char* name = style.type == Type::SPACE ? SPACE : style.type == Type::Tab ? Tab : BR;
     auto& spacer = Engine::SceneObject::Create(name, &row.transform());
     spacer.UseRectTransform();
-    Engine::LayoutElement& layout = spacer.AddComponent<Engine::LayoutElement>();
+    auto& layout = spacer.AddComponent<Engine::LayoutElement>();
     if (style.type == Type::SPACE)
         layout.SetPreferredWidth(8);
     else if (style.type == Type::Tab)

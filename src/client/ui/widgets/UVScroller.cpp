@@ -18,7 +18,7 @@ void UVScroller::Simulate(float t)
     timeWentX = speedX * t;
     timeWentY = speedY * t;
     // A renderer has one material, so only slot 0 exists.
-    Engine::Renderer* renderer = sceneObject().GetComponent<Engine::Renderer>();
+    auto* renderer = sceneObject().GetComponent<Engine::Renderer>();
     if (!renderer || !renderer->material || targetMaterialSlot != 0)
         return;
     if (renderer->material != m_Instance)
