@@ -304,7 +304,8 @@ private:
     }
 
     // Steps of the core open and close (UIViewRoot.cpp).
-    EntityRef Reuse(const EntityRef& entity);
+    /// `incoming` is the context the view reopens with; it is kept even when it was the view's own.
+    EntityRef Reuse(const EntityRef& entity, const Engine::Ref<UIContext>& incoming);
     EntityRef Create(const UIViewType& type, const std::string& ident, bool notAddCanvas);
     UIStyle StyleFor(const UIView& view, const std::optional<UIStyle>& style) const;
     void Place(const EntityRef& entity);
