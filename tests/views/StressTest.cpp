@@ -69,6 +69,12 @@ protected:
             {
                 EXPECT_TRUE(contexts.insert(context).second) << "two views hold one context";
             }
+            using Phase = Velk::UIViewRoot::Entity::Phase;
+            if (const Engine::SceneObject* object = entity->view->sceneObject.TryGet();
+                object && (entity->phase == Phase::Opened || entity->phase == Phase::Closed))
+            {
+                EXPECT_EQ(object->activeSelf(), entity->phase == Phase::Opened) << "shown exactly while opened";
+            }
             if (entity->focused)
             {
                 EXPECT_EQ(Root().focusEntity(), entity);
