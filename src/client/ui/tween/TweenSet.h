@@ -47,7 +47,8 @@ public:
     void Clear() noexcept { values.clear(); }
 
     /// Rewinds and plays every member; `onPlay` runs when `first` starts moving and `onComplete` when `last` ends
-    /// (either may be empty). False, changing nothing, when the set is empty or already playing.
+    /// (either may be empty). False, changing nothing, when the set is empty or already playing. A member that was
+    /// destroyed makes this, `Stop` and `Rewind` fail before any member is touched.
     bool Play(Handler onPlay, Handler onComplete);
     /// Plays again even while playing.
     bool Restart(Handler onPlay, Handler onComplete);
@@ -74,6 +75,8 @@ private:
     void MakeFirst(Engine::TweenComponent& member);
     void MakeLast(Engine::TweenComponent& member);
     void DropListeners();
+    /// Fails naming `operation` when a member (and, `withEnds`, `first` or `last`) was destroyed.
+    void RequireMembers(const char* operation, bool withEnds) const;
 
     bool m_IsPlaying = false;
     bool m_IsStarted = false;
