@@ -117,6 +117,11 @@ void TweenSet::RequireMembers(const char* operation, bool withEnds) const
                                            ": a member of the set was destroyed");
 }
 
+bool TweenSet::HasLast() const noexcept
+{
+    return static_cast<bool>(last);
+}
+
 bool TweenSet::Play(Handler onPlay, Handler onComplete)
 {
     if (values.empty() || m_IsPlaying)

@@ -58,6 +58,8 @@ public:
     void Rewind();
 
     bool IsPlaying() const noexcept { return m_IsPlaying; }
+    /// Whether the member whose end ends the set is there (false once it was destroyed).
+    bool HasLast() const noexcept;
     void SetIsPlaying(bool value) noexcept { m_IsPlaying = value; }
     bool IsStarted() const noexcept { return m_IsStarted; }
     void SetIsStarted(bool value) noexcept { m_IsStarted = value; }

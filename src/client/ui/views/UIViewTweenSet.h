@@ -17,7 +17,8 @@ public:
 
     int count() const override { return m_Set->Count(); }
     void Play() override { m_Set->Play(nullptr, nullptr); }
-    bool isPlaying() const override { return m_Set->IsPlaying(); }
+    /// A set whose last member was destroyed can never end: the view does not wait for it.
+    bool isPlaying() const override { return m_Set->IsPlaying() && m_Set->HasLast(); }
     void Complete() override { m_Set->Stop(); }
     void Rewind() override { m_Set->Rewind(); }
 
