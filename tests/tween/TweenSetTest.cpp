@@ -218,6 +218,17 @@ TEST_F(TweenSets, ADestroyedMemberMakesPlayFail)
     TweenSet empty;
     EXPECT_NO_THROW(empty.Stop());
     EXPECT_NO_THROW(empty.Rewind());
+
+    // The forms that pass over what is gone end a set whose last member went while it played.
+    TweenSet playing;
+    const auto parts = Members(playing, {{0, 1}, {0, 2}});
+    ASSERT_TRUE(playing.Play(nullptr, nullptr));
+    Engine::DestroyImmediate(&parts[1]->sceneObject());
+    EXPECT_FALSE(playing.Intact());
+    EXPECT_NO_THROW(playing.RewindRemaining());
+    playing.StopRemaining();
+    EXPECT_FALSE(playing.IsPlaying());
+    EXPECT_TRUE(playing.IsCompleted());
 }
 
 TEST_F(TweenSets, AViewTemplateKeepsItsOpenAndCloseSetsApart)

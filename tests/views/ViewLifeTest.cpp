@@ -107,13 +107,20 @@ TEST_F(ViewLife, AViewWhoseAnimationLosesItsLastPartStillOpens)
         Broken = Noting('Broken')
         function Broken:OnCreated() Velk.UIScriptableView.Initialize(self, 'UI/Animated', 0) end
         function Broken:OnOpenTweenStarted()
-            Engine.Object.DestroyImmediate(self.sceneObject.transform:GetChild(0).sceneObject)
+            local title = self.sceneObject.transform:Find('Title')
+            if title then Engine.Object.DestroyImmediate(title.sceneObject) end
         end
         root:Open(Broken, false)
     )");
     Frames(2);
     EXPECT_NE(Trace().find("Broken.OnOpened"), std::string::npos);
     EXPECT_FALSE(Root().tweenLayer().entity()) << "no blocker left over the screen";
+    // Kept and opened again, it is rewound and opens without the part it lost.
+    Lua("root:Close(Broken, false)");
+    Frame();
+    Lua("root:Open(Broken, false)");
+    Frames(2);
+    EXPECT_NE(Trace().find("Broken.OnOpened"), std::string::npos);
 }
 
 TEST_F(ViewLife, EveryKindOfControlReachesTheScriptWithItsValue)

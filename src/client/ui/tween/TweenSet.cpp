@@ -184,6 +184,38 @@ void TweenSet::Rewind()
         member->tween().Rewind(true);
 }
 
+bool TweenSet::Intact() const noexcept
+{
+    const auto there = [](const Member& member)
+    {
+        return static_cast<bool>(member);
+    };
+    return std::all_of(values.begin(), values.end(), there) && (values.empty() || (there(first) && there(last)));
+}
+
+void TweenSet::StopRemaining()
+{
+    // Looked at one by one: a member's callbacks may destroy others.
+    const std::vector<Member> members = values;
+    for (const Member& member : members)
+        if (Engine::TweenComponent* live = member.TryGet())
+            live->tween().Complete(true);
+    if (m_IsPlaying && !last)
+    {
+        DropListeners();
+        m_IsPlaying = false;
+        m_IsCompleted = true;
+    }
+}
+
+void TweenSet::RewindRemaining()
+{
+    const std::vector<Member> members = values;
+    for (const Member& member : members)
+        if (Engine::TweenComponent* live = member.TryGet())
+            live->tween().Rewind(true);
+}
+
 void TweenSet::Describe(Engine::Fields<TweenSet>& fields)
 {
     fields.Add("values", &TweenSet::values);

@@ -56,6 +56,12 @@ public:
     void Stop();
     /// Rewinds every member, delays included; the flags stay.
     void Rewind();
+    /// Whether no member, nor `first` or `last`, was destroyed.
+    bool Intact() const noexcept;
+    /// `Stop` over the members still there; a set whose `last` is gone ends now as well.
+    void StopRemaining();
+    /// `Rewind` over the members still there.
+    void RewindRemaining();
 
     bool IsPlaying() const noexcept { return m_IsPlaying; }
     /// Whether the member whose end ends the set is there (false once it was destroyed).
