@@ -79,6 +79,9 @@ TEST_F(UIViewStackTest, ClearForgetsThePagesWithoutTouchingTheirObjects)
     EXPECT_EQ(Eval("state()"), "0 given [shop+] 1,0");
     Lua("stack:Push('later', 'UI/Page'); stack.selectedIndex = 1");
     EXPECT_EQ(Eval("state()"), "1 later [shop- later+] 1,0,1");
+    Lua("local page = Velk.UIViewStack.View() page.name = 'made' page.path = 'UI/Page' stack:Push(page) "
+        "stack.selectedName = 'made'");
+    EXPECT_EQ(Eval("state()"), "2 made [shop- later- made+] 1,0,1,2");
 }
 
 TEST_F(UIViewStackTest, AHandlerMaySelectAgainOrClearTheStack)

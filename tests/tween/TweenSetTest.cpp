@@ -205,6 +205,30 @@ TEST_F(TweenSets, ADestroyedMemberMakesPlayFail)
     Engine::DestroyImmediate(&members[0]->sceneObject());
     EXPECT_THROW(set.Play(nullptr, nullptr), Engine::NullReferenceFailure);
     EXPECT_FALSE(set.IsPlaying());
+
+    // A member gone from between the first and the last fails the play before any member moves, so the set is
+    // not left playing with its last member never started.
+    TweenSet three;
+    const auto kept = Members(three, {{0, 1}, {0, 0.5f}, {0, 2}});
+    Engine::DestroyImmediate(&kept[1]->sceneObject());
+    EXPECT_THROW(three.Play(nullptr, nullptr), Engine::NullReferenceFailure);
+    EXPECT_FALSE(three.IsPlaying());
+    EXPECT_THROW(three.Stop(), Engine::NullReferenceFailure);
+    EXPECT_THROW(three.Rewind(), Engine::NullReferenceFailure);
+    TweenSet empty;
+    EXPECT_NO_THROW(empty.Stop());
+    EXPECT_NO_THROW(empty.Rewind());
+
+    // The forms that pass over what is gone end a set whose last member went while it played.
+    TweenSet playing;
+    const auto parts = Members(playing, {{0, 1}, {0, 2}});
+    ASSERT_TRUE(playing.Play(nullptr, nullptr));
+    Engine::DestroyImmediate(&parts[1]->sceneObject());
+    EXPECT_FALSE(playing.Intact());
+    EXPECT_NO_THROW(playing.RewindRemaining());
+    playing.StopRemaining();
+    EXPECT_FALSE(playing.IsPlaying());
+    EXPECT_TRUE(playing.IsCompleted());
 }
 
 TEST_F(TweenSets, AViewTemplateKeepsItsOpenAndCloseSetsApart)

@@ -171,4 +171,17 @@ TEST_F(Navigation, PushingAViewWhoseOpeningIsQueuedKeepsItsContext)
     EXPECT_EQ(Eval("From(A)"), "queued");
 }
 
+TEST_F(Navigation, GoingBackBeforeThePushedViewHasClosedKeepsItsContext)
+{
+    FreshViews(2);
+    Lua("root:Open(A, Ctx('kept'), false)");
+    Frame();
+    Lua("b = root:OpenAndPush(B, A, false) back = root:CloseAndBack(b) other = Velk.UIContext.Get()");
+    Frame();
+    EXPECT_EQ(Eval("Live()"), "A");
+    EXPECT_EQ(Eval("N(back)"), "A");
+    EXPECT_EQ(Eval("From(A)"), "kept");
+    EXPECT_EQ(Eval("other ~= root:Get(A).context"), "true") << "the context did not go back to the pool";
+}
+
 } // namespace

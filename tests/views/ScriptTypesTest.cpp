@@ -1,6 +1,13 @@
 #include "ViewsFixture.h"
+#include "base/Failure.h"
+#include "client/script_host/VelkLua.h"
+#include "client/ui/views/UIContext.h"
 #include "client/ui/views/UIScriptableView.h"
+#include "client/ui/views/UIView.h"
 #include "scene/SceneObject.h"
+#include "ui/Image.h"
+
+#include <tuple>
 
 namespace
 {
@@ -46,6 +53,33 @@ TEST_F(ScriptTypes, ContextsHoldNamedValuesAndComeBackEmpty)
     Lua("root:Close(Bag)");
     Frame();
     EXPECT_EQ(Eval("Velk.UIContext.Get() == first and not first:Contains('kept')"), "true");
+}
+
+TEST_F(ScriptTypes, AViewsContextReadsAsATypeInTheClient)
+{
+    Lua("root:Open(Bag, Velk.UIContext.Get({ count = 3, label = 'three', big = 2^40, off = false, "
+        "canvas = Engine.SceneObject.Find('Canvas') }), false)");
+    Frame();
+    const Engine::Ref<Velk::UIContext> context = Root().entities().back()->view->context;
+    ASSERT_TRUE(context);
+    lua_State* L = Velk::VelkLua::G()->L();
+    const int top = lua_gettop(L);
+    EXPECT_EQ(context->GetAs<int>("count"), 3);
+    EXPECT_EQ(context->GetAs<std::string>("label"), "three");
+    EXPECT_EQ(context->GetAs<Engine::SceneObject*>("canvas"), Engine::SceneObject::Find("Canvas"));
+    EXPECT_EQ(context->GetAs<int>("missing"), 0);
+    EXPECT_EQ(context->TryGetAs<float>("missing"), std::make_tuple(false, 0.0f));
+    EXPECT_EQ(context->TryGetAs<bool>("off"), std::make_tuple(true, false));
+    for (const char* key : {"label", "big", "off"})
+        EXPECT_THROW(context->GetAs<int>(key), Engine::InvalidCastFailure) << key;
+    EXPECT_THROW(context->GetAs<std::string>("count"), Engine::InvalidCastFailure);
+    EXPECT_THROW(context->GetAs<Engine::Image*>("canvas"), Engine::InvalidCastFailure);
+    EXPECT_EQ(lua_gettop(L), top) << "the reads leave the script stack as it was";
+
+    const std::unordered_map<std::string, Engine::Lua::ScriptRef> values{{"count", context->Get("count")}};
+    const Engine::Ref<Velk::UIContext> copy = Velk::UIContext::Get(values);
+    EXPECT_EQ(copy->GetAs<int>("count"), 3);
+    Velk::UIContext::Release(copy);
 }
 
 TEST_F(ScriptTypes, StylesComeFromTheirThreeMakers)

@@ -1,5 +1,6 @@
 #include "ViewsFixture.h"
 #include "client/script_host/VelkLua.h"
+#include "client/ui/views/UIContext.h"
 #include "client/ui/views/UIView.h"
 #include "scene/Scene.h"
 #include "scene/SceneManager.h"
@@ -51,17 +52,29 @@ protected:
         return count;
     }
 
-    /// At most one holder of each focus, and it is the root's; one record a view.
+    /// At most one holder of each focus, and it is the root's; one record a view; no two views share a context (a
+    /// context given back to the pool while a view still held it would be handed out again).
     void CheckRecords()
     {
         int focused = 0;
         int fastFocused = 0;
         std::set<const Velk::UIView*> views;
+        std::set<const Velk::UIContext*> contexts;
         for (const auto& entity : Root().entities())
         {
             focused += entity->focused ? 1 : 0;
             fastFocused += entity->fastFocused ? 1 : 0;
             EXPECT_TRUE(views.insert(entity->view.get()).second) << "a second record of one view";
+            if (const Velk::UIContext* context = entity->view->context.get())
+            {
+                EXPECT_TRUE(contexts.insert(context).second) << "two views hold one context";
+            }
+            using Phase = Velk::UIViewRoot::Entity::Phase;
+            if (const Engine::SceneObject* object = entity->view->sceneObject.TryGet();
+                object && (entity->phase == Phase::Opened || entity->phase == Phase::Closed))
+            {
+                EXPECT_EQ(object->activeSelf(), entity->phase == Phase::Opened) << "shown exactly while opened";
+            }
             if (entity->focused)
             {
                 EXPECT_EQ(Root().focusEntity(), entity);

@@ -1,6 +1,7 @@
 #include "ViewsFixture.h"
 #include "client/assets/Assets.h"
 #include "client/core/SchedulerProxy.h"
+#include "client/ui/views/UIContext.h"
 #include "client/ui/views/UIView.h"
 #include "client/ui/views/UIViewRootLayers.h"
 #include "scene/SceneObject.h"
@@ -170,6 +171,28 @@ TEST_F(TypedViews, EveryTypedFormOpensClosesAndGoesBack)
     EXPECT_EQ(Root().pushStates().size(), 1u);
     Frame();
     EXPECT_TRUE(Root().pushStates().empty());
+}
+
+TEST_F(TypedViews, TheShortTypedFormsTakeAContextOrAStyle)
+{
+    OpenedView<A>();
+    const Engine::Ref<Velk::UIContext> given = Velk::UIContext::Get();
+    B* b = Root().OpenAndPush<B, A>(given, false);
+    ASSERT_NE(b, nullptr);
+    Frame();
+    b->tween->playing = false;
+    Frame();
+    EXPECT_EQ(b->context, given);
+    Root().OpenOrClose<C>(Velk::UIStyle::Get(true, false, false), true);
+    EXPECT_TRUE(Root().entities().back()->style.popup) << "the given style, not the template's";
+    EXPECT_NE((Root().OpenAndClose<A, C>(Velk::UIStyle::Get(false, true, false), true)), nullptr);
+    EXPECT_TRUE(Root().entities().back()->style.topmost);
+    Frame();
+    EXPECT_FALSE(Root().Exists<C>(true));
+    const Engine::Ref<Velk::UIContext> other = Velk::UIContext::Get();
+    Root().OpenOrClose<C>(other, true);
+    EXPECT_NE((Root().OpenAndPush<A, C>(Velk::UIStyle::Get(false, false, true), true)), nullptr);
+    EXPECT_EQ(Root().pushStates().back().context, other) << "the pushed view's context is kept for the way back";
 }
 
 TEST_F(TypedViews, TheTimersOfViewsInANestedRootStopWithTheOuterView)

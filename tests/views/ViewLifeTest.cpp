@@ -1,5 +1,6 @@
 #include "ViewsFixture.h"
 #include "client/ui/views/UIScriptableView.h"
+#include "client/ui/views/UIViewRootLayers.h"
 #include "client/ui/views/UIViewStack.h"
 #include "scene/SceneObject.h"
 #include "scene/Transform.h"
@@ -98,6 +99,28 @@ TEST_F(ViewLife, AnOpenAnimationPlaysBeforeTheViewCountsAsOpened)
     EXPECT_EQ(Trace(), "Animated.OnOpenTweenCompleted Del:Animated Animated.OnAppear Animated.OnOpened:nil "
                        "Animated.focus:true");
     EXPECT_EQ(Eval("animated.sceneObject.transform:GetChild(0).localPosition.x"), "5.0");
+}
+
+TEST_F(ViewLife, AViewWhoseAnimationLosesItsLastPartStillOpens)
+{
+    Lua(R"(
+        Broken = Noting('Broken')
+        function Broken:OnCreated() Velk.UIScriptableView.Initialize(self, 'UI/Animated', 0) end
+        function Broken:OnOpenTweenStarted()
+            local title = self.sceneObject.transform:Find('Title')
+            if title then Engine.Object.DestroyImmediate(title.sceneObject) end
+        end
+        root:Open(Broken, false)
+    )");
+    Frames(2);
+    EXPECT_NE(Trace().find("Broken.OnOpened"), std::string::npos);
+    EXPECT_FALSE(Root().tweenLayer().entity()) << "no blocker left over the screen";
+    // Kept and opened again, it is rewound and opens without the part it lost.
+    Lua("root:Close(Broken, false)");
+    Frame();
+    Lua("root:Open(Broken, false)");
+    Frames(2);
+    EXPECT_NE(Trace().find("Broken.OnOpened"), std::string::npos);
 }
 
 TEST_F(ViewLife, EveryKindOfControlReachesTheScriptWithItsValue)

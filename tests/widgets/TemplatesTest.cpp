@@ -33,7 +33,7 @@ constexpr const char* kBoss = R"({
         { "UIState": { "states": [
             { "name": "angry", "uiTexts": [ { "text": { "object": "Title", "component": "Text" }, "content": "Grr",
                                               "fontSize": 20, "color": [1, 0, 0, 1] } ],
-              "uiGradient": [ { "gradient": { "object": "Title", "component": "Velk.UIGradient" },
+              "uiGradient": [ { "enable": false, "gradient": { "object": "Title", "component": "Velk.UIGradient" },
                                 "topColor": [0, 0, 1, 1] } ] } ] } } ] },
     { "name": "Ring", "components": [ { "RectTransform": { "sizeDelta": [20, 20] } },
                                       { "CircleImage": { "fill": false, "segements": 12, "thickness": 3 } } ] },
@@ -65,6 +65,7 @@ TEST_F(WidgetFixture, WidgetsComeFromTemplatesWithTheirReferencesInTheCopy)
     EXPECT_EQ(title.text(), "Grr");
     EXPECT_EQ(title.fontSize(), 20);
     EXPECT_EQ(gradient.topColor, glm::vec4(0, 0, 1, 1));
+    EXPECT_TRUE(title.sceneObject().activeSelf()) << "a gradient's look leaves the active flag alone";
 
     auto& ring = *Engine::SceneObject::Find("Ring")->GetComponent<Velk::CircleImage>();
     EXPECT_EQ(ring.mesh().vertices().size(), 24u);

@@ -52,8 +52,14 @@ void BindUIFont(Engine::Lua::State& state)
 void BindUIViewStack(Engine::Lua::State& state)
 {
     using Stack = UIViewStack;
+    // A page record, so that a script can push one made whole.
+    Engine::Lua::Class<Stack::View>(state, "Velk.UIViewStack.View")
+        .Constructor<>()
+        .Property("name", &Stack::View::name)
+        .Property("path", &Stack::View::path)
+        .Property("value", &Stack::View::value);
     Engine::Lua::Class<Stack, Engine::Component>(state, "Velk.UIViewStack")
-        .Method("Push", Overload<const std::string&>(&Stack::Push),
+        .Method("Push", Overload<Stack::View>(&Stack::Push), Overload<const std::string&>(&Stack::Push),
                 Overload<const std::string&, const std::string&>(&Stack::Push),
                 Overload<const std::string&, const std::string&, Engine::Transform*>(&Stack::Push))
         .Method("Clear", &Stack::Clear)

@@ -1,5 +1,6 @@
 #include "client/ui/tween/TweenSet.h"
 
+#include "base/Failure.h"
 #include "scene/Fields.h"
 #include "tween/TweenComponent.h"
 
@@ -104,10 +105,28 @@ bool TweenSet::Remove(Engine::TweenComponent& member)
     return true;
 }
 
+void TweenSet::RequireMembers(const char* operation, bool withEnds) const
+{
+    // Checked before anything moves: a set that failed half-way would stay playing with an end that never comes.
+    const auto gone = [](const Member& member)
+    {
+        return !member;
+    };
+    if (std::any_of(values.begin(), values.end(), gone) || (withEnds && (gone(first) || gone(last))))
+        throw Engine::NullReferenceFailure(std::string("TweenSet.") + operation +
+                                           ": a member of the set was destroyed");
+}
+
+bool TweenSet::HasLast() const noexcept
+{
+    return static_cast<bool>(last);
+}
+
 bool TweenSet::Play(Handler onPlay, Handler onComplete)
 {
     if (values.empty() || m_IsPlaying)
         return false;
+    RequireMembers("Play", true);
     Engine::TweenComponent& starter = first.Get();
     Engine::TweenComponent& ender = last.Get();
     m_IsPlaying = true;
@@ -151,6 +170,7 @@ bool TweenSet::Restart(Handler onPlay, Handler onComplete)
 
 void TweenSet::Stop()
 {
+    RequireMembers("Stop", false);
     const std::vector<Member> members = values;
     for (const Member& member : members)
         member->tween().Complete(true);
@@ -158,9 +178,42 @@ void TweenSet::Stop()
 
 void TweenSet::Rewind()
 {
+    RequireMembers("Rewind", false);
     const std::vector<Member> members = values;
     for (const Member& member : members)
         member->tween().Rewind(true);
+}
+
+bool TweenSet::Intact() const noexcept
+{
+    const auto there = [](const Member& member)
+    {
+        return static_cast<bool>(member);
+    };
+    return std::all_of(values.begin(), values.end(), there) && (values.empty() || (there(first) && there(last)));
+}
+
+void TweenSet::StopRemaining()
+{
+    // Looked at one by one: a member's callbacks may destroy others.
+    const std::vector<Member> members = values;
+    for (const Member& member : members)
+        if (Engine::TweenComponent* live = member.TryGet())
+            live->tween().Complete(true);
+    if (m_IsPlaying && !last)
+    {
+        DropListeners();
+        m_IsPlaying = false;
+        m_IsCompleted = true;
+    }
+}
+
+void TweenSet::RewindRemaining()
+{
+    const std::vector<Member> members = values;
+    for (const Member& member : members)
+        if (Engine::TweenComponent* live = member.TryGet())
+            live->tween().Rewind(true);
 }
 
 void TweenSet::Describe(Engine::Fields<TweenSet>& fields)

@@ -47,7 +47,8 @@ public:
     void Clear() noexcept { values.clear(); }
 
     /// Rewinds and plays every member; `onPlay` runs when `first` starts moving and `onComplete` when `last` ends
-    /// (either may be empty). False, changing nothing, when the set is empty or already playing.
+    /// (either may be empty). False, changing nothing, when the set is empty or already playing. A member that was
+    /// destroyed makes this, `Stop` and `Rewind` fail before any member is touched.
     bool Play(Handler onPlay, Handler onComplete);
     /// Plays again even while playing.
     bool Restart(Handler onPlay, Handler onComplete);
@@ -55,8 +56,16 @@ public:
     void Stop();
     /// Rewinds every member, delays included; the flags stay.
     void Rewind();
+    /// Whether no member, nor `first` or `last`, was destroyed.
+    bool Intact() const noexcept;
+    /// `Stop` over the members still there; a set whose `last` is gone ends now as well.
+    void StopRemaining();
+    /// `Rewind` over the members still there.
+    void RewindRemaining();
 
     bool IsPlaying() const noexcept { return m_IsPlaying; }
+    /// Whether the member whose end ends the set is there (false once it was destroyed).
+    bool HasLast() const noexcept;
     void SetIsPlaying(bool value) noexcept { m_IsPlaying = value; }
     bool IsStarted() const noexcept { return m_IsStarted; }
     void SetIsStarted(bool value) noexcept { m_IsStarted = value; }
@@ -74,6 +83,8 @@ private:
     void MakeFirst(Engine::TweenComponent& member);
     void MakeLast(Engine::TweenComponent& member);
     void DropListeners();
+    /// Fails naming `operation` when a member (and, `withEnds`, `first` or `last`) was destroyed.
+    void RequireMembers(const char* operation, bool withEnds) const;
 
     bool m_IsPlaying = false;
     bool m_IsStarted = false;

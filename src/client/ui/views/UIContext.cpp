@@ -54,6 +54,13 @@ ContextRef UIContext::Get(const Engine::Lua::ScriptTable& values)
     return context;
 }
 
+ContextRef UIContext::Get(const std::unordered_map<std::string, Engine::Lua::ScriptRef>& values)
+{
+    ContextRef context = Get();
+    context->m_ValueDict = values;
+    return context;
+}
+
 void UIContext::Release(const ContextRef& context)
 {
     if (context)

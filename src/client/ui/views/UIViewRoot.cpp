@@ -57,7 +57,7 @@ UIView* UIViewRoot::Open(const UIViewType& type, const std::string& ident, const
     // Reuse runs the view's close callbacks, which may destroy it; then it is looked for again.
     while (entity)
     {
-        if (EntityRef reused = Reuse(entity))
+        if (EntityRef reused = Reuse(entity, context))
         {
             entity = reused;
             break;
@@ -87,7 +87,7 @@ UIView* UIViewRoot::Open(const UIViewType& type, const std::string& ident, const
     return &view;
 }
 
-UIViewRoot::EntityRef UIViewRoot::Reuse(const EntityRef& entity)
+UIViewRoot::EntityRef UIViewRoot::Reuse(const EntityRef& entity, const Engine::Ref<UIContext>& incoming)
 {
     const Engine::Ref<UIView> view = entity->view;
     if (const Engine::Ref<Closing> closing = FindClosing(entity))
@@ -106,7 +106,9 @@ UIViewRoot::EntityRef UIViewRoot::Reuse(const EntityRef& entity)
         UIView::CloseTweenCompleted(*view);
         Engine::Ref<UIContext> context = view->context;
         UIView::Closed(*view);
-        ReleaseContext(context);
+        // Going back to a view whose close is still queued hands it the context it had: that one stays.
+        if (context != incoming)
+            ReleaseContext(context);
         if (entity->view != view || view->IsDestroyed())
             return nullptr;
     }

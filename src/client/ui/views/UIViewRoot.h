@@ -214,6 +214,16 @@ public:
     {
         return OpenAndClose<Open, Shut>(std::nullopt, nullptr, destroy);
     }
+    template <class Open, class Shut>
+    Open* OpenAndClose(Engine::Ref<UIContext> context, bool destroy)
+    {
+        return OpenAndClose<Open, Shut>(std::nullopt, std::move(context), destroy);
+    }
+    template <class Open, class Shut>
+    Open* OpenAndClose(const UIStyle& style, bool destroy)
+    {
+        return OpenAndClose<Open, Shut>(style, nullptr, destroy);
+    }
     template <class T>
     void OpenOrClose(const std::optional<UIStyle>& style, Engine::Ref<UIContext> context, bool destroy = true)
     {
@@ -223,6 +233,16 @@ public:
     void OpenOrClose(bool destroy = true)
     {
         OpenOrClose<T>(std::nullopt, nullptr, destroy);
+    }
+    template <class T>
+    void OpenOrClose(Engine::Ref<UIContext> context, bool destroy)
+    {
+        OpenOrClose<T>(std::nullopt, std::move(context), destroy);
+    }
+    template <class T>
+    void OpenOrClose(const UIStyle& style, bool destroy)
+    {
+        OpenOrClose<T>(style, nullptr, destroy);
     }
     template <class Open, class Push>
     Open* OpenAndPush(const std::optional<UIStyle>& style, Engine::Ref<UIContext> context, bool destroy = true)
@@ -234,6 +254,16 @@ public:
     Open* OpenAndPush(bool destroy = true)
     {
         return OpenAndPush<Open, Push>(std::nullopt, nullptr, destroy);
+    }
+    template <class Open, class Push>
+    Open* OpenAndPush(Engine::Ref<UIContext> context, bool destroy)
+    {
+        return OpenAndPush<Open, Push>(std::nullopt, std::move(context), destroy);
+    }
+    template <class Open, class Push>
+    Open* OpenAndPush(const UIStyle& style, bool destroy)
+    {
+        return OpenAndPush<Open, Push>(style, nullptr, destroy);
     }
     /// Returns the view gone back to, whatever its type.
     template <class T>
@@ -304,7 +334,8 @@ private:
     }
 
     // Steps of the core open and close (UIViewRoot.cpp).
-    EntityRef Reuse(const EntityRef& entity);
+    /// `incoming` is the context the view reopens with; it is kept even when it was the view's own.
+    EntityRef Reuse(const EntityRef& entity, const Engine::Ref<UIContext>& incoming);
     EntityRef Create(const UIViewType& type, const std::string& ident, bool notAddCanvas);
     UIStyle StyleFor(const UIView& view, const std::optional<UIStyle>& style) const;
     void Place(const EntityRef& entity);

@@ -7,7 +7,8 @@
 namespace Velk
 {
 
-/// A view's animation made of a tween set, as the view's template holds it.
+/// A view's animation made of a tween set, as the view's template holds it. Members that scripts destroy are
+/// passed over, so that a view always opens, closes and reopens.
 class UIViewTweenSet final : public UIViewTween
 {
 public:
@@ -16,10 +17,16 @@ public:
     const Engine::Ref<TweenExtension::TweenSet>& set() const noexcept { return m_Set; }
 
     int count() const override { return m_Set->Count(); }
-    void Play() override { m_Set->Play(nullptr, nullptr); }
-    bool isPlaying() const override { return m_Set->IsPlaying(); }
-    void Complete() override { m_Set->Stop(); }
-    void Rewind() override { m_Set->Rewind(); }
+    /// A set that lost a member to a script is not played: the view opens or closes without it.
+    void Play() override
+    {
+        if (m_Set->Intact())
+            m_Set->Play(nullptr, nullptr);
+    }
+    /// A set whose last member was destroyed can never end: the view does not wait for it.
+    bool isPlaying() const override { return m_Set->IsPlaying() && m_Set->HasLast(); }
+    void Complete() override { m_Set->StopRemaining(); }
+    void Rewind() override { m_Set->RewindRemaining(); }
 
 private:
     Engine::Ref<TweenExtension::TweenSet> m_Set;

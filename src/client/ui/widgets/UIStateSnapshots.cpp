@@ -195,6 +195,8 @@ void StateGradient::CopyComToData()
 
 void StateGradient::Describe(Engine::Fields<StateGradient>& fields)
 {
+    // Stored like every snapshot's, though a gradient leaves its object's active flag alone.
+    fields.Add("enable", &StateGradient::enable);
     fields.Add("gradient", &StateGradient::component);
     fields.Add("topColor", &StateGradient::topColor);
     fields.Add("bottomColor", &StateGradient::bottomColor);
