@@ -37,9 +37,8 @@ std::string EditionChoice::Language(const std::string& location, const std::stri
     std::string language = stored;
     if (location == "kr")
         language = "ko";
-    else if (location == "th-en" && BelongsElsewhere(language, "world", languages))
-        language.clear();
-    else if (location == "world" && BelongsElsewhere(language, "th-en", languages))
+    else if ((location == "th-en" && BelongsElsewhere(language, "world", languages)) ||
+             (location == "world" && BelongsElsewhere(language, "th-en", languages)))
         language.clear();
     if (language.empty())
         language = languages.fromDevice(location);

@@ -76,6 +76,7 @@ std::vector<Engine::Handle<Engine::SceneObject>>
 SceneObjectUtil::AddChilds(Engine::Component* parent, const Engine::SceneObject* stored, int count)
 {
     std::vector<Engine::Handle<Engine::SceneObject>> children;
+    children.reserve(count);
     for (int i = 0; i < count; ++i)
         children.emplace_back(AddChild(parent, stored));
     return children;
@@ -115,6 +116,7 @@ std::vector<Engine::Handle<Engine::Component>> SceneObjectUtil::AddChildsCompone
                                                                                    int count)
 {
     std::vector<Engine::Handle<Engine::Component>> components;
+    components.reserve(count);
     for (int i = 0; i < count; ++i)
         components.emplace_back(AddChildComponent(type, parent, stored));
     return components;

@@ -51,7 +51,7 @@ RenderTextureMngr::RTUnitEx::RTUnitEx(int number, const RTActor& actor, Engine::
     const int side = TextureSide(actor.conf.texSize);
     Engine::SceneObject& unit = Engine::SceneObject::Create(fmt::format("Unit{:02}", number), &container);
     unit.SetActive(false);
-    unit.transform().SetLocalPosition({number * 100.0f, -1000.0f, 0.0f});
+    unit.transform().SetLocalPosition({static_cast<float>(number) * 100.0f, -1000.0f, 0.0f});
     mRoot = Engine::Handle<Engine::Transform>(unit.transform());
     mTex = Engine::MakeRef<Engine::RenderTexture>(side, side, unit.name());
     mTexSize = actor.conf.texSize;

@@ -132,8 +132,7 @@ void ListInt::Insert(int index, std::int32_t item)
 void ListInt::InsertRange(int index, const ListInt& items)
 {
     // A copy first: a list may be inserted into itself.
-    const std::vector<std::int32_t> copy = items.Items();
-    InsertRange(index, copy);
+    InsertRange(index, std::vector<std::int32_t>(items.Items()));
 }
 
 void ListInt::InsertRange(int index, const std::vector<std::int32_t>& added)

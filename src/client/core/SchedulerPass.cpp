@@ -86,13 +86,16 @@ void SchedulerState::Rearm(Heap& heap)
 
 void SchedulerState::PlacePending()
 {
-    for (std::size_t i = 0; i < m_Pending.size(); ++i)
+    for (TaskRef& pending : m_Pending)
     {
-        TaskRef task = std::move(m_Pending[i]);
+        TaskRef task = std::move(pending);
         if (task->destroyed)
             m_TaskPool.Release(task);
         else
-            HeapOf(*task).Insert(std::move(task));
+        {
+            Heap& heap = HeapOf(*task);
+            heap.Insert(std::move(task));
+        }
     }
     m_Pending.clear();
 }

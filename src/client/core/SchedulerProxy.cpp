@@ -109,9 +109,8 @@ bool Scheduler::Proxy::Remove(const Action& action)
 
 void Scheduler::Proxy::RemoveAll()
 {
-    for (std::size_t i = 0; i < m_TaskIds.size(); ++i)
+    for (int taskId : m_TaskIds)
     {
-        int taskId = m_TaskIds[i];
         Scheduler::Remove(taskId);
     }
     m_TaskIds.clear();

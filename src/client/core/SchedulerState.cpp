@@ -123,10 +123,10 @@ void SchedulerState::RemoveAll()
     }
     ReturnAllBut(m_TaskHeap, m_Current);
     ReturnAllBut(m_TaskUnscaledHeap, m_Current);
-    for (std::size_t i = 0; i < m_Pending.size(); ++i)
+    for (const TaskRef& pending : m_Pending)
     {
-        Unlist(*m_Pending[i]);
-        m_TaskPool.Release(m_Pending[i]);
+        Unlist(*pending);
+        m_TaskPool.Release(pending);
     }
     m_Pending.clear();
     // The pass returns the running task to the pool once its callback ends.
@@ -201,7 +201,10 @@ void SchedulerState::Place(TaskRef task)
     if (m_Passing)
         m_Pending.push_back(std::move(task));
     else
-        HeapOf(*task).Insert(std::move(task));
+    {
+        Heap& heap = HeapOf(*task);
+        heap.Insert(std::move(task));
+    }
 }
 
 void SchedulerState::ReturnAllBut(Heap& heap, const Task* kept)

@@ -45,9 +45,8 @@ void IngameConsole::DrawEntries()
     // Walked by index over a count taken first: pressing "Clear" is handled after the loop, and an entry's
     // selection only copies it.
     const LogMessage* pressed = nullptr;
-    for (std::size_t i = 0; i < m_logEntries.size(); ++i)
+    for (auto& entry : m_logEntries)
     {
-        const LogMessage& entry = m_logEntries[i];
         const glm::vec4 color = LogColors[static_cast<std::size_t>(std::clamp(static_cast<int>(entry.Type), 0, 4))];
         if (Engine::GUI::WindowButton(ShownText(entry.Message), 0, {}, color) && !m_isDraggingContent)
             pressed = &entry;

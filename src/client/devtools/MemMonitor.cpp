@@ -12,7 +12,7 @@ namespace Optimize
 
 MemMonitor::~MemMonitor()
 {
-    Fini();
+    MemMonitor::Fini();
 }
 
 std::string MemMonitor::FilePath()

@@ -20,9 +20,10 @@ public:
     MP_Blizzard();
 
     Engine::Ref<Engine::Shader> BlizzardShader;
-    float _Speed = 1.5f;
+    // Scripts and stored files know these two by their shader property names.
+    float _Speed = 1.5f; // NOLINT(bugprone-reserved-identifier)
     float DirectionX = 0.12f;
-    float _Size = 1.0f;
+    float _Size = 1.0f; // NOLINT(bugprone-reserved-identifier)
     Engine::Ref<Engine::Material> BlizzardMaterial;
     Engine::Ref<Engine::Texture> FlakeTex;
 

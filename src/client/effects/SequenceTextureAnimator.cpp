@@ -107,7 +107,8 @@ void SequenceTextureAnimator::ShowFrame(int grid)
     const int columns = std::max(1, texColCount), rows = std::max(1, texRowCount);
     const glm::vec4 placement = mMaterial->GetVector("_MainTex_ST", {1, 1, 0, 0});
     const float x = static_cast<float>(grid % columns) / static_cast<float>(columns);
-    const float y = 1.0f - static_cast<float>(grid / columns + 1) / static_cast<float>(rows);
+    const int row = grid / columns;
+    const float y = 1.0f - static_cast<float>(row + 1) / static_cast<float>(rows);
     mMaterial->SetVector("_MainTex_ST", {placement.x, placement.y, x, y});
 }
 

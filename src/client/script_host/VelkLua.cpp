@@ -14,6 +14,7 @@
 #include "scene/Time.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace Velk
 {
@@ -111,7 +112,7 @@ std::optional<std::pair<std::string, std::string>> FindModule(const std::string&
     file += ".lua";
     for (const std::string& folder : State().packagePaths)
     {
-        const std::string path = folder + "/" + file;
+        const std::string path = fmt::format("{}/{}", folder, file);
         if (auto bytes = VelkLua::LoadBytes(path))
             return std::make_pair(path, std::move(*bytes));
     }

@@ -109,7 +109,7 @@ bool FormPost::Poll()
             m_Error = transfer.failure[0] ? transfer.failure : curl_easy_strerror(result);
         else if (status >= 400)
             m_Error = fmt::format("HTTP/1.1 {} {}", status, transfer.answer);
-        m_Text = std::move(transfer.answer);
+        m_Text = std::exchange(transfer.answer, {});
     }
     return m_Done;
 }

@@ -168,7 +168,7 @@ void SDKManager::GetServerListHandler(const std::vector<VelkSDK::Server>& server
         for (std::size_t i = 0; i < serverList.size(); ++i)
         {
             Engine::Lua::Convert<VelkSDK::Server>::Push(L, serverList[i]);
-            lua_rawseti(L, -2, static_cast<lua_Integer>(i + 1));
+            lua_rawseti(L, -2, static_cast<lua_Integer>(i) + 1);
         }
         const Engine::Lua::ScriptTable servers = Engine::Lua::ScriptTable::At(L, -1);
         lua_settop(L, top);

@@ -203,8 +203,8 @@ void VelkSDKReceiver::ParseServerList(const std::string& serverList)
         if (list && list->Is<Engine::Ref<JsonList>>())
         {
             const JsonList& items = list->List();
-            for (std::size_t i = 0; i < items.size(); ++i)
-                if (const JsonTable* item = AsTable(items[i]))
+            for (const auto& entry : items)
+                if (const JsonTable* item = AsTable(entry))
                     servers.push_back(ServerOf(*item));
         }
     }

@@ -158,7 +158,8 @@ std::pair<float, float> ResolutionManager::getHighScreenList() const
         return {1280.0f, 720.0f};
     if (x >= 1024)
         return {1024.0f, 576.0f};
-    return {static_cast<float>(x), static_cast<float>(x * 9 / 16)};
+    const int height = x * 9 / 16;
+    return {static_cast<float>(x), static_cast<float>(height)};
 }
 
 std::pair<float, float> ResolutionManager::getCommonScreenList() const
@@ -170,7 +171,8 @@ std::pair<float, float> ResolutionManager::getCommonScreenList() const
         return {1280.0f, 720.0f};
     if (x >= 1024)
         return {1024.0f, 576.0f};
-    return {static_cast<float>(x), static_cast<float>(x * 9 / 16)};
+    const int height = x * 9 / 16;
+    return {static_cast<float>(x), static_cast<float>(height)};
 }
 
 // Widens or heightens the chosen size to the native aspect ratio, so the picture is never stretched.

@@ -27,7 +27,7 @@ bool WriteJpeg(const std::string& path, int width, int height, const std::vector
         const std::uint8_t* from = &pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4];
         auto* to = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
         for (int x = 0; x < width; ++x)
-            std::memcpy(to + x * 3, from + x * 4, 3);
+            std::memcpy(to + std::ptrdiff_t{x} * 3, from + std::ptrdiff_t{x} * 4, 3);
     }
     const bool saved = IMG_SaveJPG(surface, path.c_str(), std::clamp(quality, 1, 100)) == 0;
     if (!saved)

@@ -71,6 +71,7 @@ struct Movies
 bool Spawn(const std::vector<std::string>& arguments, pid_t& pid)
 {
     std::vector<char*> argv;
+    argv.reserve(arguments.size());
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
+#include <fmt/format.h>
 #include <mutex>
 #include <vector>
 
@@ -82,8 +83,9 @@ bool Launch(Machine& machine, const JavaVm::Options& options, std::string& error
     }
     std::vector<std::string> texts{"-Djava.class.path=" + options.classPath, "-Xrs", "-Djava.awt.headless=true"};
     for (const auto& [key, value] : options.properties)
-        texts.push_back("-D" + key + "=" + value);
+        texts.push_back(fmt::format("-D{}={}", key, value));
     std::vector<JavaVMOption> list;
+    list.reserve(texts.size());
     for (std::string& text : texts)
         list.push_back({text.data(), nullptr});
     JavaVMInitArgs arguments{};
@@ -128,7 +130,7 @@ std::string JavaVm::LibraryPath()
 {
     if (const char* home = std::getenv("JAVA_HOME"); home && *home)
     {
-        const std::string path = std::string(home) + "/lib/server/libjvm.so";
+        std::string path = std::string(home) + "/lib/server/libjvm.so";
         if (std::filesystem::exists(path))
             return path;
     }

@@ -6,6 +6,7 @@
 #include "lua/TopGuard.h"
 
 #include <fmt/format.h>
+#include <ranges>
 
 namespace Engine::Lua
 {
@@ -185,11 +186,11 @@ bool ClassRegistry::PathDown(const ClassInfo& from, const ClassInfo& to, void*& 
     std::vector<const ClassInfo*> chain;
     for (const ClassInfo* c = &to; c && c != &from; c = c->parent)
         chain.push_back(c);
-    for (auto step = chain.rbegin(); step != chain.rend(); ++step)
+    for (auto& step : std::ranges::reverse_view(chain))
     {
-        if (!(*step)->fromParent)
+        if (!step->fromParent)
             return false;
-        pointer = (*step)->fromParent(pointer);
+        pointer = step->fromParent(pointer);
         if (!pointer)
             return false;
     }

@@ -251,14 +251,14 @@ void Camera::RunEffects(RenderTexture& drawn, RenderTexture& target)
     const std::vector<ImageEffect> effects = m_Effects;
     auto source = std::make_shared<RenderTexture>(drawn.width(), drawn.height(), "ImageEffect");
     Graphics::Blit(drawn, source.get());
-    for (std::size_t i = 0; i < effects.size(); ++i)
+    for (const auto& effect : effects)
     {
         auto destination = std::make_shared<RenderTexture>(drawn.width(), drawn.height(), "ImageEffect");
         destination->Bind();
         Graphics::Clear(true, true, {0, 0, 0, 0});
         try
         {
-            effects[i](*source, *destination);
+            effect(*source, *destination);
         }
         catch (const std::exception& failure)
         {

@@ -28,8 +28,8 @@ Ref<Texture> SoftDot()
             const float dx = (static_cast<float>(x) + 0.5f) / size * 2 - 1;
             const float dy = (static_cast<float>(y) + 0.5f) / size * 2 - 1;
             const float fade = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
-            pixels[static_cast<std::size_t>((y * size + x) * 4 + 3)] =
-                static_cast<std::uint8_t>(std::lround(fade * fade * 255.0f));
+            pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) * 4 +
+                   3] = static_cast<std::uint8_t>(std::lround(fade * fade * 255.0f));
         }
     return std::make_shared<Texture>("ParticleDot", size, size, std::move(pixels));
 }

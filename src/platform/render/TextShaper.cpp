@@ -36,7 +36,7 @@ void TextShaper::Shape(Font& font, std::vector<StyledChar> chars)
         Item item;
         item.lineBreak = !c.hidden && IsLineBreak(c.codePoint);
         item.style = StyleOf(c.bold, c.italic);
-        item.styled = std::move(c);
+        item.styled = c;
         m_Items.push_back(item);
     }
     PickFaces(font);

@@ -32,6 +32,7 @@ const std::vector<NameEntry>* Lookup(std::type_index type)
 void EnumNames::Add(std::type_index type, std::vector<Entry> entries)
 {
     std::vector<NameEntry> names;
+    names.reserve(entries.size());
     for (auto& entry : entries)
         names.push_back({std::move(entry.name), entry.value});
     auto& table = Table();

@@ -41,7 +41,7 @@ FieldReading::Target FieldReading::Follow(const FieldSource& source) const
     Target target;
     target.path = source.Member("object")->ReadString();
     target.object = target.path.empty() ? m_Root : nullptr;
-    if (!target.object)
+    if (!target.object && m_Root)
         if (Transform* found = m_Root->transform().Find(target.path))
             target.object = &found->sceneObject();
     if (!target.object)

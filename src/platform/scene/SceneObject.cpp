@@ -7,6 +7,7 @@
 #include "scene/World.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Engine
 {
@@ -83,7 +84,8 @@ RectTransform& SceneObject::UseRectTransform()
         return *existing;
     auto rect = std::make_unique<RectTransform>();
     rect->m_SceneObject = this;
-    rect->m_LocalPosition = m_Transform->m_LocalPosition;
+    // Every object has a transform from its birth on, so m_Transform is never null here.
+    rect->m_LocalPosition = m_Transform->m_LocalPosition; // NOLINT(clang-analyzer-core.NonNullParamChecker)
     rect->m_LocalRotation = m_Transform->m_LocalRotation;
     rect->m_LocalScale = m_Transform->m_LocalScale;
     RectTransform& created = *rect;
@@ -264,8 +266,8 @@ void SceneObject::DestroyImmediate()
             if (auto owned = object->Detach())
                 world.Bury(std::move(owned));
     }
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
-        if (SceneObject* object = it->TryGet())
+    for (auto& it : std::ranges::reverse_view(subtree))
+        if (SceneObject* object = it.TryGet())
             object->MarkDestroyed();
     Handle<SceneObject> parent(m_Parent);
     if (auto owned = Detach())

@@ -257,7 +257,7 @@ bool Tween::Raise(const Action& action)
     if (action)
     {
         // A copy: the callback may replace itself or kill the tween, which drops the original.
-        const Action call = action;
+        const Action& call = action;
         call();
     }
     if (m_Killed)

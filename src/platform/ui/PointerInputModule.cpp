@@ -168,7 +168,7 @@ Ref<PointerEventData> PointerInputModule::DataFor(EventSystem& eventSystem, int 
         slot->pointerId = pointerId;
         slot->position = position;
     }
-    const Ref<PointerEventData> data = slot;
+    Ref<PointerEventData> data = slot;
     data->Reset();
     data->delta = made ? glm::vec2{0, 0} : position - data->position;
     data->position = position;

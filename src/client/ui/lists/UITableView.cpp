@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <utility>
 
 namespace Velk
@@ -183,9 +184,9 @@ void UITableView::AddDataAt(int index, ItemData data, const std::string& identif
     m_Datas.insert(m_Datas.begin() + index, Data{true, {0, 0, 0, 0}, identifier, std::move(data), State::Normal});
     if (!appended)
     {
-        for (auto it = m_SelectedIndices.rbegin(); it != m_SelectedIndices.rend(); ++it)
-            if (*it >= index)
-                ++*it;
+        for (int& selected : std::ranges::reverse_view(m_SelectedIndices))
+            if (selected >= index)
+                ++selected;
         for (const auto& cell : m_ActiveCells)
             if (cell && cell->dataIndex >= index)
                 ++cell->dataIndex;

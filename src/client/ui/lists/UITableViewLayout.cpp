@@ -199,7 +199,8 @@ void UITableView::SizeContainer()
     const glm::vec2 viewSize = m_RectTransform ? m_RectTransform->rect().size() : glm::vec2(0, 0);
     const int alignment = static_cast<int>(m_Alignment);
     const float column = static_cast<float>(alignment % 3) * 0.5f;
-    const float row = static_cast<float>(alignment / 3) * 0.5f;
+    const int rowIndex = alignment / 3;
+    const float row = static_cast<float>(rowIndex) * 0.5f;
     m_LayoutOffset = {(viewSize.x - size.x) * column, (viewSize.y - size.y) * row};
     if (m_Loop || size[a] >= viewSize[a])
         m_LayoutOffset[a] = 0;
@@ -215,7 +216,7 @@ void UITableView::PlaceLoop()
     const float view = m_StoredScrollRectSize;
     m_LoopPosition = lines[third].x;
     m_LoopFirstJumpTrigger = m_LoopPosition - view;
-    m_LoopLastJumpTrigger = lines[2 * third].x;
+    m_LoopLastJumpTrigger = lines[2 * static_cast<std::size_t>(third)].x;
     float position = m_LoopPosition;
     if (m_SnapCellCenter)
         position -= (view - lines[third].y) * 0.5f;
@@ -310,7 +311,8 @@ void UITableView::PlaceCell(UITableViewCell& cell, const Data& item)
     const glm::vec2 row = m_RowRects[vertical ? line : across];
     const int anchor = static_cast<int>(m_ChildAlignment);
     const float a = static_cast<float>(anchor % 3) * 0.5f;
-    const float b = static_cast<float>(anchor / 3) * 0.5f;
+    const int anchorRow = anchor / 3;
+    const float b = static_cast<float>(anchorRow) * 0.5f;
     const glm::vec4& r = item.rect;
     glm::vec3 local{
         column.x + m_SnapOffset.x + m_LayoutOffset.x + (column.y - r.z) * a - r.x + static_cast<float>(m_Padding.left),

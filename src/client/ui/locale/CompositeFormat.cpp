@@ -86,7 +86,7 @@ std::string FormatNumber(const FormatArgument& argument, std::string_view format
 {
     const bool whole = std::holds_alternative<std::int64_t>(argument);
     const double value = whole ? static_cast<double>(std::get<std::int64_t>(argument)) : std::get<double>(argument);
-    const std::string plain = whole ? std::to_string(std::get<std::int64_t>(argument)) : Shortest(value);
+    std::string plain = whole ? std::to_string(std::get<std::int64_t>(argument)) : Shortest(value);
     if (format.empty())
         return plain;
     int precision = -1;

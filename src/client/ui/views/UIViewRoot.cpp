@@ -14,6 +14,7 @@
 #include "ui/GraphicRaycaster.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Velk
 {
@@ -267,10 +268,10 @@ void UIViewRoot::Close(const EntityRef& entity, bool destroy, bool checkState, b
 
 void UIViewRoot::Close(UIView& view, bool destroy, bool checkState)
 {
-    for (auto record = m_Entities.rbegin(); record != m_Entities.rend(); ++record)
-        if ((*record)->view.get() == &view)
+    for (auto& record : std::ranges::reverse_view(m_Entities))
+        if (record->view.get() == &view)
         {
-            Close(EntityRef(*record), destroy, checkState, false);
+            Close(EntityRef(record), destroy, checkState, false);
             return;
         }
 }
@@ -278,9 +279,9 @@ void UIViewRoot::Close(UIView& view, bool destroy, bool checkState)
 void UIViewRoot::CloseAll(bool destroy)
 {
     std::vector<EntityRef> records = m_Entities;
-    for (auto record = records.rbegin(); record != records.rend(); ++record)
-        if ((*record)->view && (*record)->phase != Entity::Phase::Closing && (*record)->phase != Entity::Phase::Closed)
-            Close(*record, destroy, false, false);
+    for (auto& record : std::ranges::reverse_view(records))
+        if (record->view && record->phase != Entity::Phase::Closing && record->phase != Entity::Phase::Closed)
+            Close(record, destroy, false, false);
     ClearPushStates();
 }
 

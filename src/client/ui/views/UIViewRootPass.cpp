@@ -7,6 +7,7 @@
 #include "scene/SceneObject.h"
 #include "scene/World.h"
 
+#include <ranges>
 #include <utility>
 
 namespace Velk
@@ -52,8 +53,8 @@ void UIViewRoot::Update()
     {
         // Each queued step is looked up again before it runs: callbacks may carry out, drop or add steps.
         std::vector<std::pair<Engine::Ref<Opening>, std::uint64_t>> openings;
-        for (auto opening = m_Openings.rbegin(); opening != m_Openings.rend(); ++opening)
-            openings.emplace_back(*opening, (*opening)->serial);
+        for (auto& opening : std::ranges::reverse_view(m_Openings))
+            openings.emplace_back(opening, opening->serial);
         for (const auto& [opening, serial] : openings)
             if (Queued(opening, serial))
                 siblingChanged |= RunOpening(opening);
@@ -61,8 +62,8 @@ void UIViewRoot::Update()
     if (!m_Closings.empty())
     {
         std::vector<std::pair<Engine::Ref<Closing>, std::uint64_t>> closings;
-        for (auto closing = m_Closings.rbegin(); closing != m_Closings.rend(); ++closing)
-            closings.emplace_back(*closing, (*closing)->serial);
+        for (auto& closing : std::ranges::reverse_view(m_Closings))
+            closings.emplace_back(closing, closing->serial);
         for (const auto& [closing, serial] : closings)
             if (Queued(closing, serial))
                 siblingChanged |= RunClosing(closing);
@@ -258,16 +259,16 @@ void UIViewRoot::TearDown()
     m_FastFocusEntity = nullptr;
     std::vector<EntityRef> records = std::move(m_Entities);
     m_Entities.clear();
-    for (auto record = records.rbegin(); record != records.rend(); ++record)
+    for (auto& record : std::ranges::reverse_view(records))
     {
-        const Engine::Ref<UIView> view = (*record)->view;
+        const Engine::Ref<UIView> view = record->view;
         if (!view)
             continue;
-        if ((*record)->phase != Entity::Phase::Closed)
+        if (record->phase != Entity::Phase::Closed)
             UIView::Closed(*view);
         UIView::Destroyed(*view);
         view->DestroyImmediate();
-        UIViewRootShared::Get().entityPool.Release(*record);
+        UIViewRootShared::Get().entityPool.Release(record);
     }
     ClearPushStates();
 }

@@ -4,6 +4,7 @@
 #include "client/ui/views/UIViewRootShared.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Velk
 {
@@ -33,38 +34,38 @@ void UIViewRoot::RemoveEntity(const EntityRef& entity)
 
 UIViewRoot::EntityRef UIViewRoot::TryGet(const std::string& ident, bool checkInvisible) const
 {
-    for (auto record = m_Entities.rbegin(); record != m_Entities.rend(); ++record)
+    for (const auto& record : std::ranges::reverse_view(m_Entities))
     {
-        const auto* view = (*record)->view ? dynamic_cast<const UIScriptableView*>((*record)->view.get()) : nullptr;
-        if (!view || (!checkInvisible && !(*record)->live()))
+        const auto* view = record->view ? dynamic_cast<const UIScriptableView*>(record->view.get()) : nullptr;
+        if (!view || (!checkInvisible && !record->live()))
             continue;
         if (view->ident() == ident)
-            return *record;
+            return record;
     }
     return nullptr;
 }
 
 UIViewRoot::EntityRef UIViewRoot::TryGet(const UIViewType& type, bool checkInvisible) const
 {
-    for (auto record = m_Entities.rbegin(); record != m_Entities.rend(); ++record)
-        if ((*record)->view && std::type_index(typeid(*(*record)->view)) == type.id)
-            return checkInvisible || (*record)->live() ? *record : nullptr;
+    for (const auto& record : std::ranges::reverse_view(m_Entities))
+        if (record->view && std::type_index(typeid(*record->view)) == type.id)
+            return checkInvisible || record->live() ? record : nullptr;
     return nullptr;
 }
 
 Engine::Ref<UIViewRoot::Opening> UIViewRoot::FindOpening(const EntityRef& entity) const
 {
-    for (auto opening = m_Openings.rbegin(); opening != m_Openings.rend(); ++opening)
-        if ((*opening)->entity == entity && !(*opening)->interrupted)
-            return *opening;
+    for (const auto& opening : std::ranges::reverse_view(m_Openings))
+        if (opening->entity == entity && !opening->interrupted)
+            return opening;
     return nullptr;
 }
 
 Engine::Ref<UIViewRoot::Closing> UIViewRoot::FindClosing(const EntityRef& entity) const
 {
-    for (auto closing = m_Closings.rbegin(); closing != m_Closings.rend(); ++closing)
-        if ((*closing)->entity == entity && !(*closing)->interrupted)
-            return *closing;
+    for (const auto& closing : std::ranges::reverse_view(m_Closings))
+        if (closing->entity == entity && !closing->interrupted)
+            return closing;
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "scene/Transform.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Velk
 {
@@ -77,8 +78,8 @@ bool UIViewRoot::OnBackButtonPressed()
         const UIViewRoot* root = handle.TryGet();
         if (!root)
             continue;
-        for (auto record = root->m_Entities.rbegin(); record != root->m_Entities.rend(); ++record)
-            if ((*record)->phase == Entity::Phase::Opened && (!(*record)->style.overlapped || (*record)->style.popup))
+        for (const auto& record : std::ranges::reverse_view(root->m_Entities))
+            if (record->phase == Entity::Phase::Opened && (!record->style.overlapped || record->style.popup))
                 return true;
     }
     return false;

@@ -206,11 +206,11 @@ void UIClip::Answer(std::uint64_t request, const Engine::Ref<Engine::Asset>& ass
 {
     if (request != m_Request || !Engine::Object::IsAlive(&sceneObject()) || type.empty() || index.empty())
         return;
+    // The name tells whether the icon changed while the load ran, for answers from before a change of fields.
+    if (asset && asset->name() != type + "_" + index)
+        return;
     if (!asset)
         ShowFallback();
-    // The name tells whether the icon changed while the load ran, for answers from before a change of fields.
-    else if (asset->name() != type + "_" + index)
-        return;
     else if (auto sprite = std::dynamic_pointer_cast<Engine::Sprite>(asset))
         ShowSprite(std::move(sprite));
     else if (auto texture = std::dynamic_pointer_cast<Engine::Texture>(asset))

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 
 namespace Velk
 {
@@ -207,8 +208,8 @@ void UIRichText::ClearRows()
                 doomed.emplace_back(&child);
         }
         // Newest first: every run leaves the font's list of watchers, which is searched from its end.
-        for (auto row = doomed.rbegin(); row != doomed.rend(); ++row)
-            if (Engine::SceneObject* alive = row->TryGet())
+        for (auto& row : std::ranges::reverse_view(doomed))
+            if (Engine::SceneObject* alive = row.TryGet())
                 alive->DestroyImmediate();
         if (doomed.empty())
             return;
