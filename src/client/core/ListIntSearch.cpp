@@ -110,7 +110,8 @@ Engine::Ref<ListInt> ListInt::FindAll(const Predicate& match) const
 {
     auto found = std::make_shared<ListInt>();
     const std::uint64_t version = m_Storage->version;
-    for (std::size_t i = 0; i < Items().size(); ++i)
+    // By index, since the predicate may edit the list; the check after it then fails the walk.
+    for (std::size_t i = 0; i < Items().size(); ++i) // NOLINT(modernize-loop-convert)
     {
         const std::int32_t item = Items()[i];
         const bool matched = match(item);

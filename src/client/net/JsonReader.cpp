@@ -172,7 +172,7 @@ JsonValue JsonReader::ReadList()
         }
         JsonValue element = ReadValue();
         if (m_Reviver)
-            element = Revive(std::to_string(m_Values.size() - base), std::move(element));
+            element = Revive(std::to_string(m_Values.size() - base), element);
         m_Values.push_back(std::move(element));
     }
 }
@@ -228,7 +228,7 @@ JsonValue JsonReader::ReadTable()
         ++m_Pos;
         JsonValue member = ReadValue();
         if (m_Reviver)
-            member = Revive(key, std::move(member));
+            member = Revive(key, member);
         if (large)
             large->Set(key, std::move(member));
         else

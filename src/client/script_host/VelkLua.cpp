@@ -209,7 +209,7 @@ const std::vector<std::string>& VelkLua::packagePaths()
 }
 
 void VelkLua::Run(const std::string& main, const Engine::Callback<void()>& onPreload,
-                  Engine::Callback<void(int)> onProgress, const Engine::Callback<void()>& onPreRun,
+                  const Engine::Callback<void(int)>& onProgress, const Engine::Callback<void()>& onPreRun,
                   const Engine::Callback<void()>& onPostRun)
 {
     Host& host = State();
@@ -235,7 +235,7 @@ void VelkLua::Run(const std::string& main, const Engine::Callback<void()>& onPre
         Complete(current, main, onPreRun, onPostRun);
         CheckStack(current, false);
     };
-    RegisterScriptClasses(*host.state, holder, std::move(onProgress), std::move(finish));
+    RegisterScriptClasses(*host.state, holder, onProgress, std::move(finish));
 }
 
 Engine::Lua::ScriptTable VelkLua::CreateInstance(const Engine::Lua::ScriptTable& classTable)

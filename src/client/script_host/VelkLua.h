@@ -34,7 +34,7 @@ public:
     /// progress callback all of it is done before the call returns. A main module that does not compile is a
     /// script failure; a script error while it runs is logged and the post-run step still runs.
     static void Run(const std::string& main, const Engine::Callback<void()>& onPreload = {},
-                    Engine::Callback<void(int)> onProgress = {}, const Engine::Callback<void()>& onPreRun = {},
+                    const Engine::Callback<void(int)>& onProgress = {}, const Engine::Callback<void()>& onPreRun = {},
                     const Engine::Callback<void()>& onPostRun = {});
 
     /// Calls a script class table and returns a reference to the instance it makes. The call is not protected:

@@ -39,11 +39,11 @@ void CollectBeats(const CueSheet::Cue& cue, int last, double from, double to, st
 // The events passed in (from, to]; a looping sound passes each again every repeat.
 void CollectEvents(const CueSheet::Cue& cue, bool looping, double from, double to, std::vector<Report>& out)
 {
-    const double length = static_cast<double>(cue.sound->length());
+    const auto length = static_cast<double>(cue.sound->length());
     const bool repeats = looping && length > 0.0;
     for (const CueSheet::Marker& event : cue.events)
     {
-        double at = static_cast<double>(event.time);
+        auto at = static_cast<double>(event.time);
         if (repeats && at >= length)
             continue;
         if (repeats && at <= from)

@@ -26,12 +26,12 @@ bool IsControl(char32_t c)
 }
 } // namespace
 
-void TextShaper::Shape(Font& font, std::vector<StyledChar> chars)
+void TextShaper::Shape(Font& font, const std::vector<StyledChar>& chars)
 {
     m_Items.clear();
     m_Glyphs.clear();
     m_Items.reserve(chars.size());
-    for (StyledChar& c : chars)
+    for (const StyledChar& c : chars)
     {
         Item item;
         item.lineBreak = !c.hidden && IsLineBreak(c.codePoint);

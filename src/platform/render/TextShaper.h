@@ -36,7 +36,7 @@ public:
         float offsetY = 0;
     };
 
-    void Shape(Font& font, std::vector<StyledChar> chars);
+    void Shape(Font& font, const std::vector<StyledChar>& chars);
 
     const std::vector<Item>& items() const noexcept { return m_Items; }
     const std::vector<Glyph>& glyphs() const noexcept { return m_Glyphs; }

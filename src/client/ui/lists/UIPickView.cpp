@@ -82,10 +82,10 @@ void UIPickView::SetData(const ItemData& oldData, ItemData newData)
         wheel->SetData(oldData, std::move(newData));
 }
 
-void UIPickView::SetDataAt(int index, ItemData newData)
+void UIPickView::SetDataAt(int index, const ItemData& newData)
 {
     if (PickView* wheel = pickView())
-        wheel->SetDataAt(index, std::move(newData));
+        wheel->SetDataAt(index, newData);
 }
 
 void UIPickView::JumpToAtIndex(int index)
@@ -167,9 +167,9 @@ int UIPickView::PickView::GetDataIndex(const ItemData& data) const
     return -1;
 }
 
-void UIPickView::PickView::SetData(const ItemData& oldData, ItemData newData)
+void UIPickView::PickView::SetData(const ItemData& oldData, const ItemData& newData)
 {
-    SetDataAt(GetDataIndex(oldData), std::move(newData));
+    SetDataAt(GetDataIndex(oldData), newData);
 }
 
 void UIPickView::PickView::SetDataAt(int index, const ItemData& newData)

@@ -52,7 +52,7 @@ public:
         ItemData GetData(const UIPickViewCell& cell) const;
         ItemData GetDataAt(int dataIndex) const;
         int GetDataIndex(const ItemData& data) const;
-        void SetData(const ItemData& oldData, ItemData newData);
+        void SetData(const ItemData& oldData, const ItemData& newData);
         void SetDataAt(int index, const ItemData& newData);
         /// Centres the item at the next rebuild; an index past the items there is ignored.
         void JumpToAtIndex(int index);
@@ -128,7 +128,7 @@ public:
     ItemData GetDataAt(int dataIndex) const;
     int GetDataIndex(const ItemData& data) const;
     void SetData(const ItemData& oldData, ItemData newData);
-    void SetDataAt(int index, ItemData newData);
+    void SetDataAt(int index, const ItemData& newData);
     void JumpToAtIndex(int index);
 
     void OnInitializePotentialDrag(Engine::PointerEventData& eventData) override;
