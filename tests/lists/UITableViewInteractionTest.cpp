@@ -94,6 +94,28 @@ TEST_F(InteractionTest, AFullMultipleSelectionDimsTheRest)
     EXPECT_FALSE(table.IsDimmed(5));
 }
 
+TEST_F(InteractionTest, AChangedLimitShowsAtOnceAndASingleChoiceReplacesEveryEarlierOne)
+{
+    Begin();
+    table.SetMaxSelection(3);
+    table.SetSelectAt(1, true);
+    table.SetSelectAt(3, true);
+    Take();
+    // Items 0 to 2 have cells; item 3 is selected without one.
+    table.SetMaxSelection(2);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"state:0", "state:2"}));
+    EXPECT_EQ(table.GetCellAt(0)->state(), UITableViewCell::State::Dimmed);
+    table.SetMaxSelection(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"state:0", "state:2"}));
+    EXPECT_EQ(table.GetCellAt(2)->state(), UITableViewCell::State::Normal);
+    ClickItem(2);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"click:2", "state:1", "deselected:1", "deselected:3", "state:2",
+                                                "selected:2", "changed"}));
+    EXPECT_EQ(table.selectedIndices(), (std::vector<int>{2}));
+    table.SetDisableAt(3, true);
+    EXPECT_TRUE(table.IsDisabled(3)) << "the earlier choice is an ordinary item again";
+}
+
 TEST_F(InteractionTest, DisabledItemsTakeClicksButNotSelection)
 {
     Begin();
