@@ -94,6 +94,40 @@ TEST_F(InteractionTest, AFullMultipleSelectionDimsTheRest)
     EXPECT_FALSE(table.IsDimmed(5));
 }
 
+TEST_F(InteractionTest, EachStateShowsItsOwnObjectAndAnEmptySlotShowsNothing)
+{
+    // This template has no dimmed object.
+    row.m_NormalState = &AddImage("Normal", 0x00FF00FFu, {0, 0}, {4, 4}, &row.sceneObject()).sceneObject();
+    row.m_DisabledState = &AddImage("Disabled", 0x0000FFFFu, {0, 0}, {4, 4}, &row.sceneObject()).sceneObject();
+    row.m_DimmedState = nullptr;
+    Begin();
+    Frame(); // the cells start, and take their looks, on the frame after they were made
+    auto looks = [this](int item)
+    {
+        const UITableViewCell& cell = *table.GetCellAt(item);
+        std::string shown;
+        for (const auto& [name, object] : {std::pair{"normal", cell.m_NormalState},
+                                           {"selected", cell.m_SelectedState},
+                                           {"disabled", cell.m_DisabledState}})
+            if (object->activeSelf())
+                shown += name;
+        return shown;
+    };
+    EXPECT_EQ(looks(0), "normal");
+    table.SetMaxSelection(2);
+    table.SetDisableAt(2, true);
+    ClickItem(0);
+    EXPECT_EQ(looks(0), "selected");
+    EXPECT_EQ(looks(1), "normal");
+    EXPECT_EQ(looks(2), "disabled");
+    // A full selection dims item 1, which has nothing to show for it; a disabled item is not dimmed.
+    table.SetSelectAt(3, true);
+    EXPECT_EQ(looks(1), "");
+    EXPECT_EQ(looks(2), "disabled");
+    table.SetSelectAt(3, false);
+    EXPECT_EQ(looks(1), "normal");
+}
+
 TEST_F(InteractionTest, AChangedLimitShowsAtOnceAndASingleChoiceReplacesEveryEarlierOne)
 {
     Begin();
