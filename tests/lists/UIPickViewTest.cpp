@@ -50,27 +50,31 @@ TEST_F(PickerTest, JumpsStandOnTheirItemAndAreReportedOnBothAxes)
     struct Case
     {
         Direction direction;
-        int jump;
+        std::vector<int> jumps; // in the order they are called before the build
         float position;
         int reported;
     };
     const Case cases[] = {
-        {Direction::Vertical, 2, 40, 2},
-        {Direction::Horizontal, 2, -40, 2},
+        {Direction::Vertical, {2}, 40, 2},
+        {Direction::Horizontal, {2}, -40, 2},
         // A horizontal wheel's first report of item 1 is raised like any other.
-        {Direction::Horizontal, 1, -20, 1},
-        {Direction::Vertical, 1, 20, 1},
+        {Direction::Horizontal, {1}, -20, 1},
+        {Direction::Vertical, {1}, 20, 1},
         // Past the items there is no item to stand on: the wheel starts as with no jump.
-        {Direction::Vertical, 3, -20, 0},
-        {Direction::Horizontal, 7, 20, 0},
-        {Direction::Vertical, -1, -20, 0},
+        {Direction::Vertical, {3}, -20, 0},
+        {Direction::Horizontal, {7}, 20, 0},
+        {Direction::Vertical, {-1}, -20, 0},
+        // The last call before the build wins, also when it is a negative one.
+        {Direction::Horizontal, {1, 2}, -40, 2},
+        {Direction::Vertical, {2, -1}, -20, 0},
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(std::to_string(static_cast<int>(c.direction)) + " jump " + std::to_string(c.jump));
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.direction)) + " last jump " + std::to_string(c.jumps.back()));
         MakePicker({c.direction});
         Fill(3);
-        picker->JumpToAtIndex(c.jump);
+        for (int jump : c.jumps)
+            picker->JumpToAtIndex(jump);
         Frames(3);
         EXPECT_NEAR(Position(), c.position, 1) << "placed in the step, then one late step of the spring";
         Settle();

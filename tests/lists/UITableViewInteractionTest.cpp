@@ -94,6 +94,62 @@ TEST_F(InteractionTest, AFullMultipleSelectionDimsTheRest)
     EXPECT_FALSE(table.IsDimmed(5));
 }
 
+TEST_F(InteractionTest, EachStateShowsItsOwnObjectAndAnEmptySlotShowsNothing)
+{
+    // This template has no dimmed object.
+    row.m_NormalState = &AddImage("Normal", 0x00FF00FFu, {0, 0}, {4, 4}, &row.sceneObject()).sceneObject();
+    row.m_DisabledState = &AddImage("Disabled", 0x0000FFFFu, {0, 0}, {4, 4}, &row.sceneObject()).sceneObject();
+    row.m_DimmedState = nullptr;
+    Begin();
+    Frame(); // the cells start, and take their looks, on the frame after they were made
+    auto looks = [this](int item)
+    {
+        const UITableViewCell& cell = *table.GetCellAt(item);
+        std::string shown;
+        for (const auto& [name, object] : {std::pair{"normal", cell.m_NormalState},
+                                           {"selected", cell.m_SelectedState},
+                                           {"disabled", cell.m_DisabledState}})
+            if (object->activeSelf())
+                shown += name;
+        return shown;
+    };
+    EXPECT_EQ(looks(0), "normal");
+    table.SetMaxSelection(2);
+    table.SetDisableAt(2, true);
+    ClickItem(0);
+    EXPECT_EQ(looks(0), "selected");
+    EXPECT_EQ(looks(1), "normal");
+    EXPECT_EQ(looks(2), "disabled");
+    // A full selection dims item 1, which has nothing to show for it; a disabled item is not dimmed.
+    table.SetSelectAt(3, true);
+    EXPECT_EQ(looks(1), "");
+    EXPECT_EQ(looks(2), "disabled");
+    table.SetSelectAt(3, false);
+    EXPECT_EQ(looks(1), "normal");
+}
+
+TEST_F(InteractionTest, AChangedLimitShowsAtOnceAndASingleChoiceReplacesEveryEarlierOne)
+{
+    Begin();
+    table.SetMaxSelection(3);
+    table.SetSelectAt(1, true);
+    table.SetSelectAt(3, true);
+    Take();
+    // Items 0 to 2 have cells; item 3 is selected without one.
+    table.SetMaxSelection(2);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"state:0", "state:2"}));
+    EXPECT_EQ(table.GetCellAt(0)->state(), UITableViewCell::State::Dimmed);
+    table.SetMaxSelection(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"state:0", "state:2"}));
+    EXPECT_EQ(table.GetCellAt(2)->state(), UITableViewCell::State::Normal);
+    ClickItem(2);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"click:2", "state:1", "deselected:1", "deselected:3", "state:2",
+                                                "selected:2", "changed"}));
+    EXPECT_EQ(table.selectedIndices(), (std::vector<int>{2}));
+    table.SetDisableAt(3, true);
+    EXPECT_TRUE(table.IsDisabled(3)) << "the earlier choice is an ordinary item again";
+}
+
 TEST_F(InteractionTest, DisabledItemsTakeClicksButNotSelection)
 {
     Begin();

@@ -99,6 +99,12 @@ TEST_F(MotionTest, JumpsAtOnceOrGlideAndStopAtTheLastLine)
     Frame();
     EXPECT_NEAR(table.scrollPosition(), table.maxScrollPosition(), 1e-3);
 
+    // Only the last call before the step counts, and a negative index takes the pending jump back.
+    table.JumpTo(3);
+    table.JumpTo(-1);
+    Frame();
+    EXPECT_NEAR(table.scrollPosition(), table.maxScrollPosition(), 1e-3);
+
     // An immediate jump stops a glide that would undo it.
     table.JumpTo(10, 1.0f);
     Frame();

@@ -5,6 +5,8 @@
 #include "scene/Fields.h"
 #include "scene/SceneObject.h"
 
+#include <algorithm>
+
 namespace Velk
 {
 
@@ -183,9 +185,8 @@ void UIPickView::PickView::SetDataAt(int index, const ItemData& newData)
 
 void UIPickView::PickView::JumpToAtIndex(int index)
 {
-    if (index < 0)
-        return;
-    m_JumpToIndex = index;
+    // The last call wins; a negative index, like one past the items, leaves the strip at its start.
+    m_JumpToIndex = std::max(index, -1);
     m_DataDirty = true;
 }
 

@@ -54,7 +54,7 @@ public:
         int GetDataIndex(const ItemData& data) const;
         void SetData(const ItemData& oldData, const ItemData& newData);
         void SetDataAt(int index, const ItemData& newData);
-        /// Centres the item at the next rebuild; an index past the items there is ignored.
+        /// Marks a rebuild that centres the item; an index past the items, or a negative one, is then ignored.
         void JumpToAtIndex(int index);
         int dataCount() const noexcept { return static_cast<int>(m_Datas.size()); }
 

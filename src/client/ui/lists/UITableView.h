@@ -114,6 +114,8 @@ public:
     bool cancelable() const noexcept { return m_Cancelable; }
     void SetCancelable(bool value) noexcept { m_Cancelable = value; }
     int maxSelection() const noexcept { return m_MaxSelection; }
+    /// 0 for no limit, 1 for one choice that a new one replaces, n for at most n; negative values are ignored.
+    /// Cells show a change of fullness at once.
     void SetMaxSelection(int value);
     int selectedCount() const noexcept { return static_cast<int>(m_SelectedIndices.size()); }
     ItemData selectedItem() const;
@@ -128,7 +130,8 @@ public:
     void SetDisable(const ItemData& data, bool disabled, bool fireEvent = true);
     void SetDisableAt(int dataIndex, bool disabled, bool fireEvent = true);
 
-    /// Scrolls to the item's line on the next step after the delay frames; a positive interval glides there.
+    /// Scrolls to the item's line on the next step after the delay frames; a positive interval glides there. Only
+    /// the last call before that step counts, and a negative index cancels the pending jump.
     void JumpTo(int dataIndex, float interval = 0);
     float CalculateScrollPosition(int lineIndex) const;
     void TryStartSnap();

@@ -2,6 +2,7 @@
 #include "scene/Time.h"
 #include "ui/PointerEventData.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Velk
@@ -17,9 +18,8 @@ constexpr float kRestTolerance = 0.01f;
 
 void UITableView::JumpTo(int dataIndex, float interval)
 {
-    if (dataIndex < 0)
-        return;
-    m_JumpToIndex = dataIndex;
+    // The last call wins: a negative index takes back a jump that has not run yet.
+    m_JumpToIndex = std::max(dataIndex, -1);
     m_JumpToInterval = std::isfinite(interval) ? interval : 0;
 }
 

@@ -4,14 +4,20 @@
 #include "ui/PointerEventData.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Velk
 {
 
 void UITableView::SetMaxSelection(int value)
 {
-    if (value >= 0)
-        m_MaxSelection = value;
+    if (value < 0)
+        return;
+    const bool wasFull = SelectionFull();
+    m_MaxSelection = value;
+    // Cells dimmed under the old limit, or to be dimmed under the new one, show it at once.
+    if (wasFull != SelectionFull())
+        UpdateActiveCellStates();
 }
 
 ItemData UITableView::selectedItem() const
@@ -88,10 +94,10 @@ void UITableView::UpdateSelection(int dataIndex, bool fireEvent, bool force)
             return;
         if (m_MaxSelection == 1)
         {
-            const int previous = selectedIndex();
-            m_SelectedIndices.assign(1, dataIndex);
-            if (previous >= 0)
-                Deselect(previous, fireEvent);
+            // The new choice replaces the old one; after the limit came down to one, every earlier choice.
+            const std::vector<int> previous = std::exchange(m_SelectedIndices, {dataIndex});
+            for (int old : previous)
+                Deselect(old, fireEvent);
             if (ValidIndex(dataIndex))
                 Select(dataIndex, fireEvent);
         }
