@@ -244,10 +244,10 @@ Engine::Lua::ScriptTable VelkLua::CreateInstance(const Engine::Lua::ScriptTable&
     lua_State* L = state->L();
     const int top = lua_gettop(L);
     classTable.Push(L);
-    lua_Debug caller;
-    if (lua_getstack(L, 0, &caller))
-        lua_call(L, 0, 1); // a script call is running: its protected call catches the error
-    else if (lua_pcall(L, 0, 1, 0) != LUA_OK)
+    // Always protected, and a failure rather than Lua's own unwinding: the script call that reached this code may
+    // run in a coroutine, whose protected call an error raised in the main state would jump past. A failure
+    // becomes a script error of whichever script called in.
+    if (lua_pcall(L, 0, 1, 0) != LUA_OK)
     {
         std::string message = lua_isstring(L, -1) ? lua_tostring(L, -1) : luaL_typename(L, -1);
         lua_settop(L, top);

@@ -37,9 +37,9 @@ public:
                     Engine::Callback<void(int)> onProgress = {}, Engine::Callback<void()> onPreRun = {},
                     Engine::Callback<void()> onPostRun = {});
 
-    /// Calls a script class table and returns a reference to the instance it makes. The call is not protected:
-    /// inside a script call an error reaches that call's script; from host code it is a script failure
-    /// "unprotected error in call to Lua API (...)".
+    /// Calls a script class table and returns a reference to the instance it makes. An error in the class's
+    /// constructor is a script failure "unprotected error in call to Lua API (...)"; inside a script call (in a
+    /// coroutine too) the binding layer turns it into a script error of the calling script.
     static Engine::Lua::ScriptTable CreateInstance(const Engine::Lua::ScriptTable& classTable);
 
     /// Calls the function stored under `name` in `table` with `args`, protected. Nil there is a null-reference
