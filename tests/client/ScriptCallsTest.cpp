@@ -148,6 +148,16 @@ TEST_F(ScriptCalls, CallMethodGivesNoneOneOrEveryResult)
     EXPECT_THROW(VelkLua::CallMethod(view, "missing"), Engine::NullReferenceFailure);
     EXPECT_THROW(VelkLua::CallMethod(view, "notAFunction"), Engine::InvalidCastFailure);
     EXPECT_EQ(Script().Top(), top);
+
+    // A class whose instances refuse unknown members: the refusal is the script's error, and the call yields nothing.
+    Lua(R"lua(
+        Strict = setmetatable({}, {__index = function(_, name) error("no member " .. name) end})
+        Inherits = setmetatable({}, {__index = View})
+    )lua");
+    log.Expect("no member Missing");
+    EXPECT_TRUE(VelkLua::CallMethod(Global("Strict"), "Missing").empty());
+    EXPECT_EQ(Texts(VelkLua::CallMethod(Global("Inherits"), "one", 4)), std::vector<std::string>{"5"});
+    EXPECT_EQ(Script().Top(), top);
 }
 
 TEST_F(ScriptCalls, CallMethodFromHostCodeInsideAScriptCallKeepsTheCallersValues)

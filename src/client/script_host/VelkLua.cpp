@@ -259,16 +259,27 @@ Engine::Lua::ScriptTable VelkLua::CreateInstance(const Engine::Lua::ScriptTable&
     return instance;
 }
 
-void VelkLua::PushMethod(Engine::Lua::State& state, const Engine::Lua::ScriptTable& table, const std::string& name)
+bool VelkLua::PushMethod(Engine::Lua::State& state, const Engine::Lua::ScriptTable& table, const std::string& name)
 {
     lua_State* L = state.L();
     const int top = lua_gettop(L);
     lua_pushcfunction(L, &Engine::Lua::State::ErrorHandler);
+    lua_pushcfunction(L,
+                      [](lua_State* S) -> int
+                      {
+                          lua_gettable(S, 1);
+                          return 1;
+                      });
     table.Push(L);
-    lua_getfield(L, -1, name.c_str());
-    lua_remove(L, -2);
+    lua_pushlstring(L, name.data(), name.size());
+    // Outside any script call an unprotected error would end the process.
+    if (!state.Call(2, 1))
+    {
+        lua_settop(L, top);
+        return false;
+    }
     if (lua_isfunction(L, -1))
-        return;
+        return true;
     const bool missing = lua_isnil(L, -1);
     lua_settop(L, top);
     if (missing)
