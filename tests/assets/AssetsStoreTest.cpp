@@ -1,6 +1,7 @@
 #include "AssetsFixture.h"
 #include "client/assets/AssetArchiveAsyncRef.h"
 #include "client/assets/TemplateObject.h"
+#include "client/script_host/VelkLua.h"
 #include "content/ArchiveWriter.h"
 #include "content/AssetArchive.h"
 #include "content/DataAsset.h"
@@ -241,10 +242,14 @@ TEST_F(AssetsStore, UnloadAllCancelsLoadsInFlight)
 
 TEST_F(AssetsStore, StoredModulesAreReadThroughTheTable)
 {
+    Content("resources/Scripts_Lua/Util.lua.bytes", "return 'built in'");
     StandardContent();
+    Velk::VelkLua::AddPackagePath("Scripts_Lua");
     EXPECT_FALSE(Assets::LoadBytes(AssetsFolder() + "/Scripts_Lua/Util.lua.bytes")) << "empty table";
+    EXPECT_EQ(Velk::VelkLua::LoadFile("Util"), "return 'built in'");
     ASSERT_TRUE(StartStore());
     EXPECT_EQ(Assets::LoadBytes(AssetsFolder() + "/Scripts_Lua/Util.lua.bytes"), "return 7");
+    EXPECT_EQ(Velk::VelkLua::LoadFile("Util"), "return 7") << "the stored copy comes before the built-in module";
     EXPECT_FALSE(Assets::LoadBytes(AssetsFolder() + "/Scripts_Lua/Other.lua.bytes"));
     EXPECT_EQ(Assets::LoadBytes(package + "/package.json"), "{}") << "a path outside is read from the disk";
     EXPECT_FALSE(Assets::LoadBytes(package + "/nothing"));

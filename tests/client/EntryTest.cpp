@@ -61,16 +61,17 @@ TEST_F(Entry, ThePreRunStepPublishesTheStartUpGlobalsInOrder)
 TEST_F(Entry, TheBackKeyAndF12PressedInOneFrameCallTheEscapeHandlerTwice)
 {
     BootEntry();
+    Lua("VelkHelper.onBackButtonPressed = function(handled) table.insert(calls, 'back ' .. tostring(handled)) end");
     Press(KeyCode::Escape);
     Press(KeyCode::F12);
     Frame();
     EXPECT_EQ(Calls(), "escape 0, escape 0");
-    // Holding and releasing them calls nothing more here; the release goes to the shell.
+    // Holding and releasing them calls nothing more here; the back key's release goes to the shell.
     Frame();
     Release(KeyCode::Escape);
     Release(KeyCode::F12);
     Frame();
-    EXPECT_EQ(Calls(), "escape 0, escape 0");
+    EXPECT_EQ(Calls(), "escape 0, escape 0, back false");
 }
 
 TEST_F(Entry, QuitCallsOnApplicationQuitOnce)

@@ -67,9 +67,13 @@ protected:
     /// makeThroughHost(classTable): host code that makes an instance and returns it.
     static int MakeThroughHost(lua_State* L)
     {
-        const ScriptTable instance = VelkLua::CreateInstance(ScriptTable::At(L, 1));
-        instance.Push(L);
-        return 1;
+        return Engine::Lua::Guard(L,
+                                  [L]
+                                  {
+                                      const ScriptTable instance = VelkLua::CreateInstance(ScriptTable::At(L, 1));
+                                      instance.Push(L);
+                                      return 1;
+                                  });
     }
 };
 
@@ -101,17 +105,23 @@ TEST_F(ScriptCalls, CreateInstanceCallsTheClassTableAndLeavesTheStackAsItWas)
     EXPECT_EQ(Script().Top(), top);
 }
 
+// Also from a coroutine: the error must reach the coroutine's own protected call, not one of the main state's.
 TEST_F(ScriptCalls, InsideAScriptCallAFailingConstructorIsThatScriptsError)
 {
     Lua(R"lua(
         Failing = setmetatable({}, {__call = function() error("no heroes today") end})
         Hero = setmetatable({}, {__call = function() return {kind = "hero"} end})
-        local ok, message = pcall(makeThroughHost, Failing)
-        outcome = tostring(ok) .. " " .. tostring(message):match("no heroes today")
-        kind = makeThroughHost(Hero).kind
+        function attempt()
+            local ok, message = pcall(makeThroughHost, Failing)
+            return tostring(ok) .. " " .. tostring(message):match("no heroes today"), makeThroughHost(Hero).kind
+        end
+        outcome, kind = attempt()
+        resumed, inCoroutine, kindInCoroutine = coroutine.resume(coroutine.create(attempt))
+        resumed = tostring(resumed)
     )lua");
     EXPECT_EQ(Eval("outcome"), "false no heroes today");
     EXPECT_EQ(Eval("kind"), "hero");
+    EXPECT_EQ(Eval("resumed .. ', ' .. inCoroutine .. ', ' .. kindInCoroutine"), "true, false no heroes today, hero");
 }
 
 TEST_F(ScriptCalls, CallMethodGivesNoneOneOrEveryResult)
@@ -137,6 +147,16 @@ TEST_F(ScriptCalls, CallMethodGivesNoneOneOrEveryResult)
     EXPECT_TRUE(VelkLua::CallMethod(ScriptTable(), "one", 1).empty());
     EXPECT_THROW(VelkLua::CallMethod(view, "missing"), Engine::NullReferenceFailure);
     EXPECT_THROW(VelkLua::CallMethod(view, "notAFunction"), Engine::InvalidCastFailure);
+    EXPECT_EQ(Script().Top(), top);
+
+    // A class whose instances refuse unknown members: the refusal is the script's error, and the call yields nothing.
+    Lua(R"lua(
+        Strict = setmetatable({}, {__index = function(_, name) error("no member " .. name) end})
+        Inherits = setmetatable({}, {__index = View})
+    )lua");
+    log.Expect("no member Missing");
+    EXPECT_TRUE(VelkLua::CallMethod(Global("Strict"), "Missing").empty());
+    EXPECT_EQ(Texts(VelkLua::CallMethod(Global("Inherits"), "one", 4)), std::vector<std::string>{"5"});
     EXPECT_EQ(Script().Top(), top);
 }
 

@@ -56,12 +56,16 @@ TEST_F(SoftRestart, ModulesAreReadAndRunAgainAndListedGlobalsGo)
     EXPECT_EQ(Eval("Velk.Scheduler ~= nil and VelkHelper ~= nil"), "true");
 }
 
-TEST_F(SoftRestart, TheRestartDropsTheScriptsTimers)
+// The services empty themselves before the scripts hear of the restart, so what onReload schedules stays.
+TEST_F(SoftRestart, TheRestartDropsTheScriptsTimersBeforeOnReload)
 {
     Lua(R"lua(
         ticks = 0
         Velk.Scheduler.Update(function() ticks = ticks + 1 end)
         Velk.Scheduler.Timeout(function() late = true end, 0.5)
+        VelkHelper.onReload = function()
+            Velk.Scheduler.Timeout(function() fresh = true end, 0.25)
+        end
     )lua");
     Frames(2);
     EXPECT_EQ(Eval("ticks"), "2");
@@ -69,6 +73,7 @@ TEST_F(SoftRestart, TheRestartDropsTheScriptsTimers)
     Frames(60);
     EXPECT_EQ(Eval("ticks"), "3");
     EXPECT_EQ(Eval("late"), "nil");
+    EXPECT_EQ(Eval("fresh"), "true");
 }
 
 } // namespace

@@ -41,10 +41,9 @@ void CallScriptFunction(const char* path)
         return;
     lua_State* L = state->L();
     const int top = lua_gettop(L);
-    lua_pushcfunction(L, &Engine::Lua::State::ErrorHandler);
     const int type = state->PushGlobal(path);
     if (type == LUA_TFUNCTION)
-        lua_pcall(L, 0, 0, top + 1);
+        state->Call(0, 0);
     lua_settop(L, top);
     if (type != LUA_TFUNCTION && type != LUA_TNIL)
         throw Engine::InvalidCastFailure(std::string(path) + " is not a function");

@@ -246,10 +246,10 @@ Engine::Lua::ScriptTable VelkLua::CreateInstance(const Engine::Lua::ScriptTable&
     lua_State* L = state->L();
     const int top = lua_gettop(L);
     classTable.Push(L);
-    lua_Debug caller;
-    if (lua_getstack(L, 0, &caller))
-        lua_call(L, 0, 1); // a script call is running: its protected call catches the error
-    else if (lua_pcall(L, 0, 1, 0) != LUA_OK)
+    // Always protected, and a failure rather than Lua's own unwinding: the script call that reached this code may
+    // run in a coroutine, whose protected call an error raised in the main state would jump past. A failure
+    // becomes a script error of whichever script called in.
+    if (lua_pcall(L, 0, 1, 0) != LUA_OK)
     {
         std::string message = lua_isstring(L, -1) ? lua_tostring(L, -1) : luaL_typename(L, -1);
         lua_settop(L, top);
@@ -261,16 +261,27 @@ Engine::Lua::ScriptTable VelkLua::CreateInstance(const Engine::Lua::ScriptTable&
     return instance;
 }
 
-void VelkLua::PushMethod(Engine::Lua::State& state, const Engine::Lua::ScriptTable& table, const std::string& name)
+bool VelkLua::PushMethod(Engine::Lua::State& state, const Engine::Lua::ScriptTable& table, const std::string& name)
 {
     lua_State* L = state.L();
     const int top = lua_gettop(L);
     lua_pushcfunction(L, &Engine::Lua::State::ErrorHandler);
+    lua_pushcfunction(L,
+                      [](lua_State* S) -> int
+                      {
+                          lua_gettable(S, 1);
+                          return 1;
+                      });
     table.Push(L);
-    lua_getfield(L, -1, name.c_str());
-    lua_remove(L, -2);
+    lua_pushlstring(L, name.data(), name.size());
+    // Outside any script call an unprotected error would end the process.
+    if (!state.Call(2, 1))
+    {
+        lua_settop(L, top);
+        return false;
+    }
     if (lua_isfunction(L, -1))
-        return;
+        return true;
     const bool missing = lua_isnil(L, -1);
     lua_settop(L, top);
     if (missing)

@@ -37,14 +37,15 @@ public:
                     const Engine::Callback<void(int)>& onProgress = {}, const Engine::Callback<void()>& onPreRun = {},
                     const Engine::Callback<void()>& onPostRun = {});
 
-    /// Calls a script class table and returns a reference to the instance it makes. The call is not protected:
-    /// inside a script call an error reaches that call's script; from host code it is a script failure
-    /// "unprotected error in call to Lua API (...)".
+    /// Calls a script class table and returns a reference to the instance it makes. An error in the class's
+    /// constructor is a script failure "unprotected error in call to Lua API (...)"; inside a script call (in a
+    /// coroutine too) the binding layer turns it into a script error of the calling script.
     static Engine::Lua::ScriptTable CreateInstance(const Engine::Lua::ScriptTable& classTable);
 
-    /// Calls the function stored under `name` in `table` with `args`, protected. Nil there is a null-reference
-    /// failure, any other non-function an invalid-cast failure. Returns every result (none after a script error
-    /// or for a null table). The script stack is left as it was found.
+    /// Calls the function stored under `name` in `table` with `args`, protected; the function is read in protected
+    /// mode too, since an __index metamethod is script code. Nil there is a null-reference failure, any other
+    /// non-function an invalid-cast failure. Returns every result (none after a script error or for a null table).
+    /// The script stack is left as it was found.
     template <class... Args>
     static std::vector<Engine::Lua::ScriptRef> CallMethod(const Engine::Lua::ScriptTable& table,
                                                           const std::string& name, const Args&... args)
@@ -54,7 +55,8 @@ public:
             return {};
         lua_State* L = state->L();
         const int top = lua_gettop(L);
-        PushMethod(*state, table, name);
+        if (!PushMethod(*state, table, name))
+            return {};
         (Engine::Lua::Convert<Args>::Push(L, args), ...);
         return FinishCall(*state, top, static_cast<int>(sizeof...(Args)));
     }
@@ -70,7 +72,8 @@ public:
     static std::optional<std::string> LoadBytes(const std::string& path);
 
 private:
-    static void PushMethod(Engine::Lua::State& state, const Engine::Lua::ScriptTable& table, const std::string& name);
+    /// Pushes the error handler and the function; false (logged, stack as found) when reading it raised an error.
+    static bool PushMethod(Engine::Lua::State& state, const Engine::Lua::ScriptTable& table, const std::string& name);
     static std::vector<Engine::Lua::ScriptRef> FinishCall(Engine::Lua::State& state, int top, int argumentCount);
 };
 

@@ -14,9 +14,9 @@ class State;
 
 /// Registers the script-visible classes: reports progress 0, collects the actions of every registration list,
 /// reports 2, runs the actions, reports 100 and then runs the completion step. After action i of n the progress
-/// is (int)((i / (float)n) * 98.0f) + 2; each time that value is a new multiple of 5 it is reported and the run
-/// pauses until the next frame. Without a progress callback nothing pauses and the first `Advance` completes
-/// everything. Main thread; the state must outlive the run.
+/// is (int)((i / (float)n) * 98.0) + 2, the share in single precision scaled in double; each time that value is a new
+/// multiple of 5 it is reported and the run pauses until the next frame. Without a progress callback nothing pauses and
+/// the first `Advance` completes everything. Main thread; the state must outlive the run.
 class RegistrationRun
 {
 public:
