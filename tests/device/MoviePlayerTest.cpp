@@ -1,9 +1,11 @@
 #include "device/MoviePlayer.h"
 
+#include "device/Screen.h"
 #include "native/TempFolder.h"
 #include "scene/Application.h"
 #include "support/PlayerFixture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -81,6 +83,44 @@ TEST_F(MoviePlayerTest, PlaysTheFileFullScreenAndRunsTheCompletionAfterThePlayer
     EXPECT_EQ("ffplay\n" + Recorded(), expected + "\n");
     EXPECT_NE(expected.find("-autoexit"), std::string::npos);
     EXPECT_NE(expected.find("-fs"), std::string::npos);
+}
+
+TEST_F(MoviePlayerTest, ThePictureIsCutToTheScreensShapeSoThatItFillsIt)
+{
+    if (std::system("command -v ffmpeg > /dev/null 2>&1 && command -v ffprobe > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "ffmpeg is not installed";
+    struct Case
+    {
+        glm::ivec2 screen;
+        const char* picture;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {{1600, 900}, "640x480", "640,360"},
+        {{1080, 2400}, "640x360", "162,360"},
+        {{800, 600}, "800x600", "800,600"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.picture);
+        Engine::Screen::SetFallbackSize(c.screen);
+        const std::vector<std::string> arguments = MoviePlayer::Arguments("/movies/intro.mp4");
+        const auto filter = std::find(arguments.begin(), arguments.end(), "-vf");
+        ASSERT_NE(filter, arguments.end());
+        ASSERT_EQ(filter + 2, arguments.end() - 1) << "the filter comes just before the file";
+        // The filter holds no double quote, dollar or backquote, so double quotes carry it through the shell.
+        const std::string frame = tools / "frame.png", size = tools / "size.txt";
+        const std::string cut = "ffmpeg -loglevel error -y -f lavfi -i testsrc=size=" + std::string(c.picture) +
+                                " -frames:v 1 -vf \"" + *(filter + 1) + "\" " + frame;
+        ASSERT_EQ(std::system(cut.c_str()), 0) << cut;
+        const std::string probe =
+            "ffprobe -v error -show_entries stream=width,height -of csv=p=0 " + frame + " > " + size;
+        ASSERT_EQ(std::system(probe.c_str()), 0);
+        std::ifstream file(size);
+        std::string shown;
+        std::getline(file, shown);
+        EXPECT_EQ(shown, c.shown);
+    }
 }
 
 TEST_F(MoviePlayerTest, ANameIsOnlyEverAPlainFileName)

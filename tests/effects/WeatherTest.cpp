@@ -6,6 +6,7 @@
 #include "render/RenderSettings.h"
 #include "render/Texture.h"
 
+#include <climits>
 #include <cmath>
 
 namespace
@@ -102,6 +103,25 @@ TEST_F(WeatherTest, OnlyIndicesInsideTheListBeginASwitch)
     weather.ChangeWeather(1);
     EXPECT_EQ(weather.mixWeathIndex, 1);
     EXPECT_EQ(weather.changColor, glm::vec4(0, 0, 0, 1)) << "a switch fades through black";
+}
+
+TEST_F(WeatherTest, AStoredIndexOutsideTheListStartsTheCycleOverFromTheFirst)
+{
+    weather.weathers = {"Red", "Green"};
+    weather.autoStart = true;
+    weather.changeTime = 1;
+    for (const int stored : {INT_MAX, -7})
+    {
+        SCOPED_TRACE(stored);
+        weather.weathIndex = stored;
+        weather.time = 0;
+        Run(1.1);
+        EXPECT_EQ(weather.mixWeathIndex, 0);
+        Run(1.1);
+        EXPECT_EQ(weather.weathIndex, 0);
+        EXPECT_EQ(sun.color, glm::vec4(1, 0, 0, 1));
+        Run(1.1);
+    }
 }
 
 TEST_F(WeatherTest, ASinglePresetSwitchesToItselfEachCycle)

@@ -217,6 +217,36 @@ TEST_F(ResolutionTest, OffAPhoneOnlyTheDeviceTypeIsNoted)
     }
 }
 
+TEST_F(ResolutionTest, AbsurdNativeSizesFromScriptsNeverOverflowAndTheScreenRefusesWhatItCannotDraw)
+{
+    Phone(1920, 1080);
+    StartScripts();
+    Lua("manager = ResolutionManager.instance; manager:SetResolution()");
+    struct Case
+    {
+        const char* width;
+        const char* height;
+        int level;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"2147483647", "1080", 2, "not a size to draw at"},
+        {"2147483647", "2147483647", 2, "not a size to draw at"},
+        {"1080", "2147483647", 1, "not a size to draw at"},
+        {"-2147483648", "1080", 0, "<no error>"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.width) + "x" + c.height);
+        Engine::Screen::ResetResolution();
+        const std::string error =
+            ErrorOf(std::string("manager.protoWidth, manager.protoHeight = ") + c.width + ", " + c.height +
+                    "; manager:setDesignContentScale(" + std::to_string(c.level) + "); manager:SetResolution()");
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        EXPECT_FALSE(Engine::Screen::hasOwnResolution()) << "the screen keeps its own size";
+    }
+}
+
 TEST_F(ResolutionTest, ScriptsUseTheSharedInstanceAndMakeTheirOwn)
 {
     Phone(2400, 1080, "ARM", "Mali-G76 MP10");

@@ -52,7 +52,9 @@ void MemMonitor::WriteLine()
 {
     const auto heap = static_cast<std::uint32_t>(MemoryFigures::managedHeapSize());
     const auto used = static_cast<std::uint32_t>(MemoryFigures::managedUsedSize());
-    const auto script = static_cast<std::uint32_t>(MemoryFigures::scriptHeapKilobytes() * 1000);
+    // Through 64 bits, so that a heap past 4 GiB wraps like the other two figures instead of overflowing.
+    const auto script =
+        static_cast<std::uint32_t>(static_cast<std::uint64_t>(MemoryFigures::scriptHeapKilobytes() * 1000));
     const std::string line = fmt::format("{}, {}, {}\n", heap, used, script);
     std::fputs(line.c_str(), mfs);
     std::fflush(mfs);

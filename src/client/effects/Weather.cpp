@@ -131,8 +131,9 @@ void Weather::AdvanceCalm(float seconds)
     time += seconds;
     if (time <= changeTime || weathers.empty())
         return;
-    const int next = weathIndex + 1;
-    ChangeWeather(next >= static_cast<int>(weathers.size()) || next < 0 ? 0 : next);
+    // A stored index may be anything, the largest int too: past the list, or before it, the cycle starts over.
+    const bool inside = weathIndex >= 0 && weathIndex < static_cast<int>(weathers.size()) - 1;
+    ChangeWeather(inside ? weathIndex + 1 : 0);
 }
 
 bool Weather::ChangeDirectly(int index)

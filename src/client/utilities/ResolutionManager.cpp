@@ -9,6 +9,7 @@
 #include "scene/SceneObject.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace
@@ -21,6 +22,24 @@ struct Shared
 Shared& TheShared()
 {
     return Engine::Service<Shared>();
+}
+
+/// x * 9 / 16 in integer division, for any int: scripts may set the native size to anything.
+int NineSixteenths(int x)
+{
+    return static_cast<int>(static_cast<long long>(x) * 9 / 16);
+}
+
+/// floor(value) as an int, held at the ends of the int range, so that an absurd size stays defined and the screen
+/// can refuse it.
+int FloorToInt(float value)
+{
+    const float floored = std::floor(value);
+    if (!(floored >= static_cast<float>(INT_MIN)))
+        return INT_MIN;
+    if (!(floored < static_cast<float>(INT_MAX)))
+        return INT_MAX;
+    return static_cast<int>(floored);
 }
 
 bool OnPhone()
@@ -133,7 +152,7 @@ void ResolutionManager::setDesignContentScale(int type)
         const int floor = std::min(badWidth, nativeWidth);
         if (width < floor)
             width = floor;
-        Apply(width, width * 9 / 16);
+        Apply(width, NineSixteenths(width));
         return;
     }
     default:
@@ -158,8 +177,7 @@ std::pair<float, float> ResolutionManager::getHighScreenList() const
         return {1280.0f, 720.0f};
     if (x >= 1024)
         return {1024.0f, 576.0f};
-    const int height = x * 9 / 16;
-    return {static_cast<float>(x), static_cast<float>(height)};
+    return {static_cast<float>(x), static_cast<float>(NineSixteenths(x))};
 }
 
 std::pair<float, float> ResolutionManager::getCommonScreenList() const
@@ -171,8 +189,7 @@ std::pair<float, float> ResolutionManager::getCommonScreenList() const
         return {1280.0f, 720.0f};
     if (x >= 1024)
         return {1024.0f, 576.0f};
-    const int height = x * 9 / 16;
-    return {static_cast<float>(x), static_cast<float>(height)};
+    return {static_cast<float>(x), static_cast<float>(NineSixteenths(x))};
 }
 
 // Widens or heightens the chosen size to the native aspect ratio, so the picture is never stretched.
@@ -183,9 +200,9 @@ void ResolutionManager::Apply(int width, int height) const
     const float ratio = static_cast<float>(protoWidth) / static_cast<float>(protoHeight);
     const float chosen = static_cast<float>(width) / static_cast<float>(height);
     if (chosen < ratio)
-        width = static_cast<int>(std::floor(ratio * static_cast<float>(height)));
+        width = FloorToInt(ratio * static_cast<float>(height));
     else if (chosen > ratio)
-        height = static_cast<int>(std::floor(static_cast<float>(width) / ratio));
+        height = FloorToInt(static_cast<float>(width) / ratio);
     Engine::Screen::SetResolution(width, height);
 }
 

@@ -10,6 +10,9 @@ void ShakeEffect::Shake(float threshold, Engine::Callback<void()> callback)
 
 void ShakeEffect::Describe(Engine::Fields<ShakeEffect>& fields)
 {
+    fields.Add("old_y", &ShakeEffect::old_y);
+    fields.Add("new_y", &ShakeEffect::new_y);
+    fields.Add("currentDistance", &ShakeEffect::currentDistance);
     fields.Add("distance", &ShakeEffect::distance);
 }
 

@@ -49,10 +49,8 @@ void VideoManager::FinishVideo()
     if (!state || !state->CheckThread())
         return;
     lua_State* L = state->L();
-    const int top = lua_gettop(L);
-    lua_pushcfunction(L, &Engine::Lua::State::ErrorHandler);
     overFunc.Push(L);
     lua_newtable(L);
-    lua_pcall(L, 1, 0, top + 1);
-    lua_settop(L, top);
+    // A protected call that logs every failure, running out of memory included.
+    state->Call(1, 0);
 }

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Services.h"
+#include "device/Screen.h"
 #include "scene/Application.h"
 #include "scene/Player.h"
 
@@ -9,6 +10,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -113,10 +115,25 @@ bool MoviePlayer::IsPlainFileName(const std::string& fileName)
            fileName.find_first_of("/\\:") == std::string::npos && fileName.find('\0') == std::string::npos;
 }
 
+std::string MoviePlayer::CropToScreen()
+{
+    const glm::ivec2 screen = Screen::windowSize();
+    if (screen.x <= 0 || screen.y <= 0)
+        return {};
+    const double aspect = static_cast<double>(screen.x) / static_cast<double>(screen.y);
+    // Even sizes, as the usual pixel formats of movies need them.
+    return fmt::format("crop=w='trunc(min(iw,ih*{0})/2)*2':h='trunc(min(ih,iw/{0})/2)*2'", aspect);
+}
+
 std::vector<std::string> MoviePlayer::Arguments(const std::string& path)
 {
+    std::vector<std::string> arguments{"ffplay",    "-autoexit", "-fs",           "-hide_banner",
+                                       "-loglevel", "error",     "-window_title", "movie"};
+    if (const std::string crop = CropToScreen(); !crop.empty())
+        arguments.insert(arguments.end(), {"-vf", crop});
     // The path is absolute, so it can never read as an option.
-    return {"ffplay", "-autoexit", "-fs", "-hide_banner", "-loglevel", "error", "-window_title", "movie", path};
+    arguments.push_back(path);
+    return arguments;
 }
 
 bool MoviePlayer::Play(const std::string& fileName, Callback<void()> done)
