@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 programs=(core_bench lua_bench script_state_bench client_bench net_bench assets_bench views_bench ui_bench
-  tween_bench widgets_bench list_bench effect_bench render_bench)
+  tween_bench widgets_bench richtext_bench list_bench effect_bench render_bench)
 
 cmake --preset release >/dev/null
 nice cmake --build --preset release -j"${VELK_BENCH_JOBS:-3}" --target "${programs[@]}" >/dev/null
