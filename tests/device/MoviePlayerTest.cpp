@@ -24,8 +24,10 @@ using Engine::MoviePlayer;
 class MoviePlayerTest : public PlayerFixture
 {
 protected:
-    MoviePlayerTest() : m_Path(std::getenv("PATH") ? std::getenv("PATH") : "")
+    MoviePlayerTest()
     {
+        if (const char* path = std::getenv("PATH"))
+            m_Path = path;
         Engine::Application::SetPaths(package.Path().string(), package / "data", package / "streaming",
                                       package / "cache");
         package.Write("streaming/intro.mp4", "not really a movie");
