@@ -40,9 +40,19 @@ void UIScriptableView::SetField(const char* field, const V& value)
         return;
     lua_State* L = state->L();
     const int top = lua_gettop(L);
+    // An ordinary write, so a class may watch its fields through __newindex; that is script code, and an error
+    // raised there is logged as the script's and the view goes on. Unprotected, it would unwind past whatever
+    // script called into the host, or end the process when none did.
+    lua_pushcfunction(L,
+                      [](lua_State* S) -> int
+                      {
+                          lua_settable(S, 1);
+                          return 0;
+                      });
     m_This.Push(L);
+    lua_pushstring(L, field);
     Engine::Lua::PushValue(L, value);
-    lua_setfield(L, -2, field);
+    state->Call(3, 0);
     lua_settop(L, top);
 }
 
