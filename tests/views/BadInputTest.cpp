@@ -151,6 +151,27 @@ TEST_F(BadInput, AClassRefusingTheFieldsTheHostWritesStillOpens)
     EXPECT_EQ(Script().Top(), 0);
 }
 
+TEST_F(BadInput, NamesThatCannotBeWrittenAsTextAreTheScriptsErrors)
+{
+    // A name whose __tostring fails is read in protected mode: logged, and the open or look-up fails cleanly,
+    // also from a coroutine's protected call.
+    for (int i = 0; i < 3; ++i)
+        log.Expect("no text");
+    Lua(R"(
+        Unnamed = Noting('Unnamed', 'UI/Bag')
+        Unnamed.name = setmetatable({}, { __tostring = function() error('no text') end })
+        coroutine.wrap(function()
+            local ok, err = pcall(root.Open, root, Unnamed, false)
+            Trace(tostring(ok) .. ':' .. tostring(string.find(err, 'cannot be written as text', 1, true) ~= nil))
+            Trace(tostring(root:Exists(Unnamed())))
+            local context = Velk.UIContext.Get({ [setmetatable({}, getmetatable(Unnamed.name))] = 1, kept = 2 })
+            Trace(tostring(context:Get('kept')))
+        end)()
+    )");
+    EXPECT_EQ(Trace(), "false:true false 2");
+    EXPECT_TRUE(Root().entities().empty());
+}
+
 TEST_F(BadInput, InitializeWithNoCountReturnsOnlyTrue)
 {
     Lua(R"(

@@ -4,6 +4,7 @@
 #include "client/ui/lists/ScriptItem.h"
 #include "client/ui/lists/UITableView.h"
 #include "client/ui/tween/TweenSetDictionary.h"
+#include "client/ui/views/ScriptText.h"
 #include "client/ui/views/UIContext.h"
 #include "client/ui/views/UIViewRoot.h"
 #include "lua/Convert.h"
@@ -111,8 +112,11 @@ void UIScriptableView::OnCreated()
     m_Class.Push(L);
     lua_pushstring(L, "name");
     lua_rawget(L, -2);
-    m_Ident = luaL_tolstring(L, -1, nullptr);
+    std::optional<std::string> ident = ScriptText(*state, -1);
     lua_settop(L, top);
+    if (!ident)
+        throw Engine::InvalidOperationFailure("UIScriptableView: the class's name cannot be written as text");
+    m_Ident = std::move(*ident);
     m_This = VelkLua::CreateInstance(m_Class);
     if (!m_This)
         throw Engine::InvalidOperationFailure("UIScriptableView: the class '" + m_Ident + "' made no instance");
