@@ -104,6 +104,74 @@ TEST_F(BadInput, ScriptCallsWithWrongArgumentsFailAsScriptErrors)
     }
 }
 
+TEST_F(BadInput, AClassRefusingTheFieldsTheHostWritesStillOpens)
+{
+    // The instances refuse the fields that the root hands them; everything else is stored as usual.
+    Lua(R"(
+        Guarded = Noting('Guarded', 'UI/Bag')
+        function Guarded.__newindex(t, k, v)
+            if k == 'root' or k == 'context' or k == 'canvas' or k == 'raycaster' then error('refused ' .. k) end
+            rawset(t, k, v)
+        end
+        function Guarded:OnOpened() Trace('opened:' .. tostring(rawget(self, 'context'))) end
+    )");
+    for (const char* field : {"refused root", "refused context", "refused canvas", "refused raycaster"})
+        log.Expect(field);
+
+    // From a coroutine's protected call: the open succeeds there and the coroutine goes on.
+    Lua(R"(
+        coroutine.wrap(function()
+            local ok, view = pcall(root.Open, root, Guarded, false)
+            Trace(tostring(ok) .. ':' .. tostring(view ~= nil and view.class == Guarded))
+        end)()
+    )");
+    Frame();
+    EXPECT_EQ(Trace(),
+              "Guarded.created true:2 true:true Guarded.OnAppear opened:nil Guarded.fast:true Guarded.focus:true");
+
+    // The close clears the fields it handed over, through __newindex too, since they were never stored.
+    for (const char* field : {"refused context", "refused canvas", "refused raycaster"})
+        log.Expect(field);
+    Lua("root:Close(Guarded, true, false)");
+    Frame();
+    EXPECT_EQ(Trace(),
+              "Guarded.fast:false Guarded.focus:false Guarded.OnClosed Guarded.OnDisappear Guarded.OnDestroyed");
+
+    // From host code with no script running.
+    for (const char* field : {"refused root", "refused context", "refused canvas", "refused raycaster"})
+        log.Expect(field);
+    lua_State* L = Script().L();
+    lua_getglobal(L, "Guarded");
+    const Engine::Lua::ScriptTable cls = Engine::Lua::ScriptTable::At(L, -1);
+    lua_pop(L, 1);
+    EXPECT_TRUE(Root().Open(cls, std::nullopt, nullptr, false));
+    Frame();
+    EXPECT_EQ(Trace(), "Guarded.created true:2 Guarded.OnAppear opened:nil Guarded.fast:true Guarded.focus:true");
+    EXPECT_EQ(Eval("root:Exists(Guarded, false)"), "true");
+    EXPECT_EQ(Script().Top(), 0);
+}
+
+TEST_F(BadInput, NamesThatCannotBeWrittenAsTextAreTheScriptsErrors)
+{
+    // A name whose __tostring fails is read in protected mode: logged, and the open or look-up fails cleanly,
+    // also from a coroutine's protected call.
+    for (int i = 0; i < 3; ++i)
+        log.Expect("no text");
+    Lua(R"(
+        Unnamed = Noting('Unnamed', 'UI/Bag')
+        Unnamed.name = setmetatable({}, { __tostring = function() error('no text') end })
+        coroutine.wrap(function()
+            local ok, err = pcall(root.Open, root, Unnamed, false)
+            Trace(tostring(ok) .. ':' .. tostring(string.find(err, 'cannot be written as text', 1, true) ~= nil))
+            Trace(tostring(root:Exists(Unnamed())))
+            local context = Velk.UIContext.Get({ [setmetatable({}, getmetatable(Unnamed.name))] = 1, kept = 2 })
+            Trace(tostring(context:Get('kept')))
+        end)()
+    )");
+    EXPECT_EQ(Trace(), "false:true false 2");
+    EXPECT_TRUE(Root().entities().empty());
+}
+
 TEST_F(BadInput, InitializeWithNoCountReturnsOnlyTrue)
 {
     Lua(R"(

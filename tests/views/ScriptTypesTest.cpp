@@ -121,6 +121,26 @@ TEST_F(ScriptTypes, TheRootCallsTheScriptsHooksOfItsPass)
     EXPECT_EQ(Trace(), "");
 }
 
+TEST_F(ScriptTypes, HooksThatCannotBeLookedUpAreLoggedAndThePassGoesOn)
+{
+    // A strict global table refuses "Game", and "UIManager" refuses the names it lacks.
+    for (const char* refusal : {"no member DelOpeningTweenView", "no member ChangeSiblingIndex", "undeclared Game",
+                                "no member ChangeSiblingIndex"})
+        log.Expect(refusal);
+    Lua(R"(
+        UIManager = setmetatable({}, { __index = function(_, name) error('no member ' .. name) end })
+        setmetatable(_G, { __index = function(_, name) error('undeclared ' .. name) end })
+        root:Open(Bag, false)
+    )");
+    Trace();
+    Frame();
+    EXPECT_EQ(Trace(), "Bag.OnAppear Bag.OnOpened:nil Bag.fast:true Bag.focus:true");
+    Lua("root:Close(Bag)");
+    Frame();
+    EXPECT_EQ(Trace(), "Bag.fast:false Bag.focus:false Bag.OnClosed Bag.OnDisappear Bag.OnDestroyed");
+    Lua("setmetatable(_G, nil)");
+}
+
 TEST_F(ScriptTypes, AKeptViewIsHiddenOnTheInvisibleLayerAndClosesAtOnceWhenRefreshed)
 {
     Lua("bag = root:Open(Bag, true)");

@@ -2,6 +2,7 @@
 
 #include "base/Services.h"
 #include "client/core/ObjectPool.h"
+#include "client/ui/views/ScriptText.h"
 #include "lua/State.h"
 
 namespace Velk
@@ -19,14 +20,6 @@ struct ContextPoolState
                                 }};
 };
 
-std::string KeyText(lua_State* L, int index)
-{
-    // tostring turns numbers into their usual text; a copy keeps lua_next's key untouched.
-    lua_pushvalue(L, index);
-    std::string text = luaL_tolstring(L, -1, nullptr);
-    lua_pop(L, 2);
-    return text;
-}
 } // namespace
 
 ContextRef UIContext::Get()
@@ -46,8 +39,9 @@ ContextRef UIContext::Get(const Engine::Lua::ScriptTable& values)
     lua_pushnil(L);
     while (lua_next(L, top + 1) != 0)
     {
-        std::string key = KeyText(L, -2);
-        context->m_ValueDict[std::move(key)] = Engine::Lua::ScriptRef::At(L, -1);
+        // tostring turns numbers into their usual text; a key that cannot be written as text is left out.
+        if (std::optional<std::string> key = ScriptText(*state, -2))
+            context->m_ValueDict[std::move(*key)] = Engine::Lua::ScriptRef::At(L, -1);
         lua_pop(L, 1);
     }
     lua_settop(L, top);

@@ -4,6 +4,7 @@
 #include "client/ui/lists/ScriptItem.h"
 #include "client/ui/lists/UITableView.h"
 #include "client/ui/tween/TweenSetDictionary.h"
+#include "client/ui/views/ScriptText.h"
 #include "client/ui/views/UIContext.h"
 #include "client/ui/views/UIViewRoot.h"
 #include "lua/Convert.h"
@@ -40,9 +41,19 @@ void UIScriptableView::SetField(const char* field, const V& value)
         return;
     lua_State* L = state->L();
     const int top = lua_gettop(L);
+    // An ordinary write, so a class may watch its fields through __newindex; that is script code, and an error
+    // raised there is logged as the script's and the view goes on. Unprotected, it would unwind past whatever
+    // script called into the host, or end the process when none did.
+    lua_pushcfunction(L,
+                      [](lua_State* S) -> int
+                      {
+                          lua_settable(S, 1);
+                          return 0;
+                      });
     m_This.Push(L);
+    lua_pushstring(L, field);
     Engine::Lua::PushValue(L, value);
-    lua_setfield(L, -2, field);
+    state->Call(3, 0);
     lua_settop(L, top);
 }
 
@@ -101,8 +112,11 @@ void UIScriptableView::OnCreated()
     m_Class.Push(L);
     lua_pushstring(L, "name");
     lua_rawget(L, -2);
-    m_Ident = luaL_tolstring(L, -1, nullptr);
+    std::optional<std::string> ident = ScriptText(*state, -1);
     lua_settop(L, top);
+    if (!ident)
+        throw Engine::InvalidOperationFailure("UIScriptableView: the class's name cannot be written as text");
+    m_Ident = std::move(*ident);
     m_This = VelkLua::CreateInstance(m_Class);
     if (!m_This)
         throw Engine::InvalidOperationFailure("UIScriptableView: the class '" + m_Ident + "' made no instance");

@@ -54,7 +54,8 @@ public:
     void OnCloseTweenStarted() override;
     void OnCloseTweenCompleted() override;
 
-    /// Writes `value` into the instance under `field`; nothing without an instance.
+    /// Writes `value` into the instance under `field`, through its metamethods in protected mode: an error there
+    /// is logged and the write is dropped. Nothing without an instance.
     template <class V>
     void SetField(const char* field, const V& value);
 

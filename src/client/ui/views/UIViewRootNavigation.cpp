@@ -1,6 +1,7 @@
 #include "base/Failure.h"
 #include "base/Log.h"
 #include "client/script_host/VelkLua.h"
+#include "client/ui/views/ScriptText.h"
 #include "client/ui/views/UIContext.h"
 #include "client/ui/views/UIScriptableView.h"
 #include "client/ui/views/UIViewRoot.h"
@@ -78,9 +79,11 @@ std::string NameOf(const ScriptTable& cls)
         lua_pop(L, 1);
         throw Engine::ArgumentFailure("UIViewRoot.Open: the view class has no name");
     }
-    std::string name = luaL_tolstring(L, -1, nullptr);
-    lua_pop(L, 2);
-    return name;
+    std::optional<std::string> name = ScriptText(*cls.Owner(), -1);
+    lua_pop(L, 1);
+    if (!name)
+        throw Engine::ArgumentFailure("UIViewRoot.Open: the view class's name cannot be written as text");
+    return *name;
 }
 
 ScriptTable InstanceOf(const UIView* view)
@@ -178,9 +181,9 @@ UIViewRoot::EntityRef UIViewRoot::TryGet(const ScriptTable& table, bool checkInv
     ScriptTable cls = ClassField(table);
     const ScriptTable& named = cls ? cls : table;
     PushRawField(L, named, "name");
-    const std::string ident = luaL_tolstring(L, -1, nullptr);
+    const std::optional<std::string> ident = ScriptText(*table.Owner(), -1);
     lua_settop(L, top);
-    return TryGet(ident, checkInvisible);
+    return ident ? TryGet(*ident, checkInvisible) : nullptr;
 }
 
 ScriptTable UIViewRoot::Open(const ScriptTable& openView, const std::optional<UIStyle>& style,

@@ -14,7 +14,25 @@ namespace Velk
 {
 namespace
 {
-/// Calls `function` of the global table `table` when the scripts run and both exist.
+/// Pushes the global table named by argument 1 when it holds a function named by argument 2, else nil.
+int FindScriptFunction(lua_State* L)
+{
+    lua_getglobal(L, lua_tostring(L, 1));
+    if (!lua_istable(L, -1))
+    {
+        lua_pushnil(L);
+        return 1;
+    }
+    lua_getfield(L, -1, lua_tostring(L, 2));
+    const bool present = lua_isfunction(L, -1);
+    lua_pop(L, 1);
+    if (!present)
+        lua_pushnil(L);
+    return 1;
+}
+
+/// Calls `function` of the global table `table` when the scripts run and both exist. Both are looked up in
+/// protected mode: a strict global table or a table's __index may raise, and this runs from the frame loop.
 template <class... Args>
 void CallScript(const char* table, const char* function, const Args&... args)
 {
@@ -23,17 +41,14 @@ void CallScript(const char* table, const char* function, const Args&... args)
         return;
     lua_State* L = state->L();
     const int top = lua_gettop(L);
-    lua_getglobal(L, table);
-    if (!lua_istable(L, -1))
-    {
-        lua_settop(L, top);
-        return;
-    }
-    lua_getfield(L, -1, function);
-    const bool present = lua_isfunction(L, -1);
-    Engine::Lua::ScriptTable holder = present ? Engine::Lua::ScriptTable::At(L, -2) : Engine::Lua::ScriptTable();
+    lua_pushcfunction(L, &FindScriptFunction);
+    lua_pushstring(L, table);
+    lua_pushstring(L, function);
+    Engine::Lua::ScriptTable holder;
+    if (state->Call(2, 1) && lua_istable(L, -1))
+        holder = Engine::Lua::ScriptTable::At(L, -1);
     lua_settop(L, top);
-    if (present)
+    if (holder)
         VelkLua::CallMethod(holder, function, args...);
 }
 
