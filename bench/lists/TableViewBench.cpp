@@ -52,7 +52,7 @@ struct Bench
         auto& cell = cellObject.AddComponent<Velk::UITableViewCell>();
         cell.identifier = "row";
         auto& table = view.AddComponent<Velk::UITableView>();
-        table.m_CellList.push_back(cell);
+        table.m_CellList.emplace_back(cell);
         const auto value = std::make_shared<Velk::ItemValue>();
         for (int i = 0; i < count; ++i)
             table.AddData(value);
@@ -134,7 +134,7 @@ double FillAndRebuild(Bench& bench, int count)
     auto& cell = cellObject.AddComponent<Velk::UITableViewCell>();
     cell.identifier = "row";
     auto& table = view.AddComponent<Velk::UITableView>();
-    table.m_CellList.push_back(cell);
+    table.m_CellList.emplace_back(cell);
     bench.player.Step();
     bench.player.Step();
     const auto value = std::make_shared<Velk::ItemValue>();

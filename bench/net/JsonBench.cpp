@@ -22,13 +22,11 @@ std::string ServerList()
     {
         if (i > 0)
             text += ",";
-        text += "{\"id\":" + std::to_string(10000 + i) + ",\"name\":\"Server " + std::to_string(i) +
-                " \\u00e9\\u4e2d\",\"host\":\"s" + std::to_string(i) +
-                ".game.example.com\",\"port\":" + std::to_string(7000 + random() % 1000) +
-                ",\"load\":" + std::to_string(random() % 1000 / 1000.0) +
-                ",\"online\":" + (random() % 2 ? "true" : "false") +
-                ",\"tags\":[\"pvp\",\"new\"],\"opened\":" + std::to_string(1700000000000LL + random()) +
-                ",\"notice\":null}";
+        text += "{\"id\":" + std::to_string(10000 + i) + R"(,"name":"Server )" + std::to_string(i) +
+                R"( \u00e9\u4e2d","host":"s)" + std::to_string(i) + R"(.game.example.com","port":)" +
+                std::to_string(7000 + random() % 1000) + ",\"load\":" + std::to_string(random() % 1000 / 1000.0) +
+                ",\"online\":" + (random() % 2 ? "true" : "false") + R"(,"tags":["pvp","new"],"opened":)" +
+                std::to_string(1700000000000LL + random()) + ",\"notice\":null}";
     }
     return text + "]";
 }

@@ -62,6 +62,7 @@ TEST_F(PackerTest, TheSameContentGivesTheSameBytes)
     const auto one = Tree(temp.Path() / "one");
     EXPECT_EQ(one, Tree(temp.Path() / "two"));
     std::vector<std::string> names;
+    names.reserve(one.size());
     for (const auto& [name, bytes] : one)
         names.push_back(name);
     EXPECT_THAT(names, testing::ElementsAre("package.json", "resources/Scripts_Lua/GameMain.lua.bytes",

@@ -16,7 +16,8 @@ TEST(Handle, TestsFalseAndFailsOnceTheTargetIsDestroyed)
 {
     auto thing = std::make_unique<Thing>();
     Engine::Handle<Thing> handle(thing.get());
-    Engine::Handle<Thing> copy = handle;
+    // A copy of its own, since the copy is what goes false too.
+    const Engine::Handle<Thing> copy = handle; // NOLINT(performance-unnecessary-copy-initialization)
     EXPECT_TRUE(handle);
     EXPECT_EQ(handle->value, 7);
 

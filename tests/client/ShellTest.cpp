@@ -61,9 +61,9 @@ TEST_F(Shell, GetResourcePathKeepsWhatFollowsTheLastResourcesFolder)
         const char* path;
         const char* expected;
     };
-    for (const Case& c : {Case{"Assets\\\\Art\\\\resources\\\\UI\\\\icon.png", "UI/icon.png"},
+    for (const Case& c : {Case{R"(Assets\\Art\\resources\\UI\\icon.png)", "UI/icon.png"},
                           Case{"Assets/Resources/UI/icon.png", "UI/icon.png"},
-                          Case{"Assets\\\\Art\\\\UI\\\\icon.png", "Assets/Art/UI/icon.png"},
+                          Case{R"(Assets\\Art\\UI\\icon.png)", "Assets/Art/UI/icon.png"},
                           Case{"Resources/a/Resources/b.png", "b.png"}, Case{"RESOURCES/c.png", "c.png"},
                           Case{"MyResources/d.png", "d.png"}, Case{"Resources", "Resources"}, Case{"", ""}})
     {

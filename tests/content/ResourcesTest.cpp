@@ -178,7 +178,7 @@ TEST_F(BuiltinResources, OtherLibrariesAddKindsOfTheirOwn)
     static const bool registered = []
     {
         Engine::ResourceLoaders::Register<Tally>("tally", {".tally", ".bytes"},
-                                                 [](std::string bytes, const std::string& fileName)
+                                                 [](const std::string& bytes, const std::string& fileName)
                                                  { return Engine::MakeRef<Tally>(fileName, bytes.size()); });
         return true;
     }();

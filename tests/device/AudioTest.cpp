@@ -325,8 +325,8 @@ TEST_F(AudioTest, ABrokenSheetSaysWhichFileAndWhy)
 TEST_F(AudioTest, ACueThatIsNotThereIsAnErrorNamingBothNames)
 {
     LoadUiSheet();
-    log.Expect("no cue \"bang\" in a loaded cue sheet \"ui\"");
-    log.Expect("no cue \"click\" in a loaded cue sheet \"none\"");
+    log.Expect(R"(no cue "bang" in a loaded cue sheet "ui")");
+    log.Expect(R"(no cue "click" in a loaded cue sheet "none")");
     CueSource& source = Source("bang");
     source.Play();
     source.cueSheet = "none";

@@ -38,9 +38,9 @@ TEST(DeviceProfileTest, BadProfilesNameTheFileAndTheKey)
     } cases[] = {
         {"[1]", "pkg/package.json: not a JSON object"},
         {"{\"deviceProfile\": 3}", "pkg/package.json: deviceProfile must be an object"},
-        {"{\"deviceProfile\": {\"platform\": 1}}", "pkg/package.json: deviceProfile.platform must be text"},
-        {"{\"deviceProfile\": {\"dpi\": -1}}", "pkg/package.json: deviceProfile.dpi must be a positive number"},
-        {"{\"deviceProfile\": {\"dpi\": \"high\"}}", "deviceProfile.dpi must be a positive number"},
+        {R"({"deviceProfile": {"platform": 1}})", "pkg/package.json: deviceProfile.platform must be text"},
+        {R"({"deviceProfile": {"dpi": -1}})", "pkg/package.json: deviceProfile.dpi must be a positive number"},
+        {R"({"deviceProfile": {"dpi": "high"}})", "deviceProfile.dpi must be a positive number"},
     };
     for (const auto& entry : cases)
     {

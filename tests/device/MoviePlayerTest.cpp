@@ -69,7 +69,7 @@ private:
 
 TEST_F(MoviePlayerTest, PlaysTheFileFullScreenAndRunsTheCompletionAfterThePlayerEnds)
 {
-    InstallPlayer("for a in \"$@\"; do echo \"$a\"; done > \"" + (tools / "args.txt") + "\"");
+    InstallPlayer(R"(for a in "$@"; do echo "$a"; done > ")" + (tools / "args.txt") + "\"");
     bool done = false;
     ASSERT_TRUE(MoviePlayer::Play("intro.mp4", [&] { done = true; }));
     EXPECT_FALSE(done) << "the game goes on while the movie plays";

@@ -16,7 +16,7 @@ TEST_F(SampleViewsTest, ASampleViewTakesItsButtonsFromItsTemplateByIndex)
 {
     ViewTemplate("BaseNewUIView");
     Start();
-    BaseNewUIView* view = Root().Open<BaseNewUIView>(nullptr, false);
+    auto* view = Root().Open<BaseNewUIView>(nullptr, false);
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->buttons().size(), 2u);
     EXPECT_EQ(view->buttons()[0]->sceneObject().name(), "Control1");

@@ -34,9 +34,9 @@ protected:
     void WritePreset(const std::string& name, glm::vec4 color, const std::string& extra = "")
     {
         WriteResource("Scene/" + name + ".asset",
-                      "{ \"name\": \"" + name + "\", \"components\": [ { \"Zorbel.WeatherInfo\": { \"color\": [" +
+                      R"({ "name": ")" + name + R"(", "components": [ { "Zorbel.WeatherInfo": { "color": [)" +
                           std::to_string(color.r) + "," + std::to_string(color.g) + "," + std::to_string(color.b) +
-                          ", 1], \"intensity\": 1, \"bounceIntensity\": 0" + extra + " } } ] }");
+                          R"(, 1], "intensity": 1, "bounceIntensity": 0)" + extra + " } } ] }");
     }
 
     float Red()

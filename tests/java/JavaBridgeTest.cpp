@@ -104,11 +104,10 @@ TEST_F(JavaBridgeTest, TextsCrossWholeBeyondTheBasicPlane)
 
 TEST_F(JavaBridgeTest, FieldsReadAndWrite)
 {
-    const JavaObject activity =
-        JavaObject::ForClass("org.velk.engine.GamePlayer").GetStatic<JavaObject>("currentActivity");
+    const auto activity = JavaObject::ForClass("org.velk.engine.GamePlayer").GetStatic<JavaObject>("currentActivity");
     ASSERT_TRUE(activity);
     EXPECT_EQ(activity.ClassName(), "com.velk.sample.ZorbelActivity");
-    const JavaObject info = JavaObject::ForClass("org.velk.devices.MemoryInfo").CallStatic<JavaObject>("getMemoryInfo");
+    const auto info = JavaObject::ForClass("org.velk.devices.MemoryInfo").CallStatic<JavaObject>("getMemoryInfo");
     info.Set("totalMem", std::int64_t{1} << 40);
     info.Set("lowMemory", true);
     EXPECT_EQ(info.Get<std::int64_t>("totalMem"), std::int64_t{1} << 40);
@@ -147,7 +146,7 @@ struct Recorder : Engine::Component, Engine::JavaMessageReceiver
 
 TEST_F(JavaBridgeTest, MessagesFromJavaThreadsArriveOnTheMainThreadInOrder)
 {
-    Recorder& recorder = Engine::SceneObject::Create("VelkSDK").AddComponent<Recorder>();
+    auto& recorder = Engine::SceneObject::Create("VelkSDK").AddComponent<Recorder>();
     JavaObject::ForClass("com.tarnak.velk.dev.Replies").CallStatic("send", {"Ping", JavaObject()});
     // A native thread of our own posts too; it is attached to Java at its first call.
     std::thread worker(
@@ -173,6 +172,7 @@ TEST_F(JavaBridgeTest, NativeThreadsAreDetachedFromJavaWhenTheyEnd)
     // the machine would hold a live Java thread for every native thread that ever called it.
     std::vector<JavaObject> javaThreads(3);
     std::vector<std::thread> workers;
+    workers.reserve(javaThreads.size());
     for (JavaObject& javaThread : javaThreads)
         workers.emplace_back(
             [&javaThread]

@@ -29,7 +29,7 @@ TEST_F(SdkOperationsTest, EveryOperationMakesItsJavaCall)
     {
         std::function<std::string()> run;
         std::string calls;
-        std::string result = "";
+        std::string result{};
     };
     auto none = [](auto f)
     {
@@ -56,9 +56,9 @@ TEST_F(SdkOperationsTest, EveryOperationMakesItsJavaCall)
     const Case cases[] = {
         {none([] { Sdk::Login({}, {}); }), "Login()"},
         {none([] { Sdk::Login(true, {}, {}); }), "LoginWithUUID()"},
-        {none([] { Sdk::Login("ann", "pw", {}, {}); }), "LoginWithPWD(\"ann\", \"pw\")"},
-        {none([] { Sdk::Register("ann", "pw", {}, {}); }), "Register(\"ann\", \"pw\")"},
-        {none([] { Sdk::BindAccount("ann", "bea", "pw2", {}, {}); }), "BindAccount(\"ann\", \"bea\", \"pw2\")"},
+        {none([] { Sdk::Login("ann", "pw", {}, {}); }), R"(LoginWithPWD("ann", "pw"))"},
+        {none([] { Sdk::Register("ann", "pw", {}, {}); }), R"(Register("ann", "pw"))"},
+        {none([] { Sdk::BindAccount("ann", "bea", "pw2", {}, {}); }), R"(BindAccount("ann", "bea", "pw2"))"},
         {none([] { Sdk::SwitchAccount({}, {}); }), "SwitchAccount()"},
         {none([] { Sdk::GetServerList({}); }), "GetServerList()"},
         {none([] { Sdk::InitServer("s7", {}); }), "InitServer(\"s7\")"},
@@ -72,20 +72,19 @@ TEST_F(SdkOperationsTest, EveryOperationMakesItsJavaCall)
         {text([] { return Sdk::GetSystemLang(); }), "GetSystemLang()", "en"},
         {none([] { Sdk::SetSDKLang("ko"); }), "SetSDKLang(\"ko\")"},
         {text([] { return Sdk::GetSDKLang(); }), "GetSDKLang()", "ko"},
-        {none([] { Sdk::Purchase("p1", "gems", "o1", 600, {}, {}, {}); }),
-         "Purchase(\"p1\", \"gems\", 600, 10, \"o1\")"},
+        {none([] { Sdk::Purchase("p1", "gems", "o1", 600, {}, {}, {}); }), R"(Purchase("p1", "gems", 600, 10, "o1"))"},
         {none([] { Sdk::Purchase("p1", "gems", "o2", 600, 7, {}, {}, {}); }),
-         "Purchase(\"p1\", \"gems\", 600, 7, \"o2\")"},
+         R"(Purchase("p1", "gems", 600, 7, "o2"))"},
         {none([] { Sdk::Purchase("p1", "gems", "o3", 600, 3, 8, {}, {}, {}); }),
-         "Purchase(\"p1\", \"gems\", 600, 8, \"o3\")"},
-        {none([] { Sdk::Android::SMSPay("gems", "c1", 300, {}, {}, {}); }), "SMSPay(\"gems\", \"c1\", 300)"},
+         R"(Purchase("p1", "gems", 600, 8, "o3"))"},
+        {none([] { Sdk::Android::SMSPay("gems", "c1", 300, {}, {}, {}); }), R"(SMSPay("gems", "c1", 300))"},
         {none([] { Sdk::SubmitRoleInfo(Sdk::GamePhase::CreateRole, "r1", "Ann", "5", 1700000000123LL); }),
-         "SubmitRoleInfo(\"createRole\", \"r1\", \"Ann\", \"5\", 1700000000123L, {})"},
+         R"(SubmitRoleInfo("createRole", "r1", "Ann", "5", 1700000000123L, {}))"},
         {none(
              [] {
                  Sdk::SubmitRoleInfo(static_cast<Sdk::GamePhase>(4), "r1", "Ann", "5", 1, {{"vip", "3"}});
              }),
-         "SubmitRoleInfo(\"unknown\", \"r1\", \"Ann\", \"5\", 1L, {vip=3})"},
+         R"(SubmitRoleInfo("unknown", "r1", "Ann", "5", 1L, {vip=3}))"},
         {none([] { Sdk::OnPurchaseSucc(6.99f); }), "OnPurchaseSucc(6)"},
         {none([] { Sdk::OnPurchaseSucc(-1.5f); }), "OnPurchaseSucc(-1)"},
         {none([] { Sdk::OnCreateRoleSucc(12); }), "OnCreateRoleSucc(12)"},
@@ -109,16 +108,15 @@ TEST_F(SdkOperationsTest, EveryOperationMakesItsJavaCall)
         {number([] { return Sdk::IsBindingPhoneForGame(); }), "IsBindingPhoneForGame()", "1"},
         {number([] { return Sdk::IsBindingEmail(); }), "IsBindingEmail()", "0"},
         {none([] { Sdk::GetMobileCode("555"); }), "GetMobileCode(\"555\")"},
-        {none([] { Sdk::BindMobilephone("555", "1234"); }), "BindMobilephone(\"555\", \"1234\")"},
+        {none([] { Sdk::BindMobilephone("555", "1234"); }), R"(BindMobilephone("555", "1234"))"},
         {none([] { Sdk::RequestRWPermission(); }), "requestRWPermission()"},
         {none([] { Sdk::CrashTest(); }), "CrashTest()"},
         {none([] { Sdk::TKShowWeb("u"); }), "TKShowWeb(\"u\")"},
         {none([] { Sdk::ShowWeb("w"); }), "ShowWeb(\"w\")"},
-        {none([] { Sdk::ShowElva("a", "b", "c", "d", "e"); }), "ShowElva(\"a\", \"b\", \"c\", \"d\", \"e\")"},
-        {none([] { Sdk::ShowElva2("a", "b", "c", "d", "e", "f"); }),
-         "ShowElva2(\"a\", \"b\", \"c\", \"d\", \"e\", \"f\")"},
+        {none([] { Sdk::ShowElva("a", "b", "c", "d", "e"); }), R"(ShowElva("a", "b", "c", "d", "e"))"},
+        {none([] { Sdk::ShowElva2("a", "b", "c", "d", "e", "f"); }), R"(ShowElva2("a", "b", "c", "d", "e", "f"))"},
         {none([] { Sdk::ShowElvaParams("a", "b", "c", "d", "e", "f", "g"); }),
-         "ShowElvaParams(\"a\", \"b\", \"c\", \"d\", \"e\", \"f\", \"g\")"},
+         R"(ShowElvaParams("a", "b", "c", "d", "e", "f", "g"))"},
         {none([] { Sdk::OpenYYBForum(); }), "OpenYYBForum()"},
         {none([] { Sdk::OpenOppoForum(); }), "OpenOppoForum()"},
         {none([] { Sdk::UnlockAchievements("a1"); }), "UnlockAchievements(\"a1\")"},
@@ -127,8 +125,8 @@ TEST_F(SdkOperationsTest, EveryOperationMakesItsJavaCall)
         {none([] { Sdk::GoogleConnect(); }), "GoogleConnect()"},
         {number([] { return Sdk::Android::HasSimCard(); }), "HasSimCard()", "0"},
         {number([] { return static_cast<int>(Sdk::Android::GetSimCardType()); }), "GetSimCardType()", "0"},
-        {none([] { Sdk::Android::Exit("t", "m"); }), "Exit(\"t\", \"m\", \"\", \"\", false)"},
-        {none([] { Sdk::Android::Exit("t", "m", "ok", "no"); }), "Exit(\"t\", \"m\", \"ok\", \"no\", false)"},
+        {none([] { Sdk::Android::Exit("t", "m"); }), R"(Exit("t", "m", "", "", false))"},
+        {none([] { Sdk::Android::Exit("t", "m", "ok", "no"); }), R"(Exit("t", "m", "ok", "no", false))"},
         {none([] { Sdk::Android::ShowLeaderboards("l1"); }), "ShowLeaderboards(\"l1\")"},
         {none([] { Sdk::Android::SubmitScore("l1", 99); }), "SubmitScore(\"l1\", 99)"},
         {none([] { Sdk::Android::IncrementAchievements("a2", 4); }), "IncrementAchievements(\"a2\", 4)"},
@@ -141,9 +139,9 @@ TEST_F(SdkOperationsTest, EveryOperationMakesItsJavaCall)
         {none([] { Util::AddLocalNotification(2, "come back", 3600, 86400); }),
          "AddLocalNotification(2, \"come back\", 3600L, 86400L)"},
         {none([] { Util::RemoveLocalNotification(2); }), "RemoveLocalNotification(2)"},
-        {none([] { Util::LogHandledException("why", "where"); }), "LogHandledException(\"why\", \"where\")"},
+        {none([] { Util::LogHandledException("why", "where"); }), R"(LogHandledException("why", "where"))"},
         {none([] { Util::LogHandledException(Engine::IOFailure("disk")); }),
-         "LogHandledException(\"IOException: disk\", \"\")"},
+         R"(LogHandledException("IOException: disk", ""))"},
         {none([] { Util::HideSplash(); }), "HideSplashView()"},
         {number([] { return Util::GetTotalMem() > 0; }), "", "1"},
         {number([] { return Util::GetAvailMem() > 0; }), "", "1"},
@@ -210,7 +208,7 @@ TEST_F(SdkOperationsTest, LoginAfterLogoutSwitchesAccountsUntilTheNextLoginSucce
 {
     Engine::SceneObject::Create("VelkSDK").AddComponent<Velk::External::VelkSDKReceiver>();
     std::vector<std::string> seen;
-    VelkSDK::Logout([&] { seen.push_back("logout"); });
+    VelkSDK::Logout([&] { seen.emplace_back("logout"); });
     VelkSDK::Login(true, {}, {});
     VelkSDK::Login([&](const std::string& sso, const std::string&, const std::string&, const std::string&)
                    { seen.push_back("login " + sso.substr(0, 4)); },

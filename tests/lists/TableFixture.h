@@ -37,7 +37,7 @@ protected:
     Velk::UITableView& MakeTable()
     {
         auto& component = view.AddComponent<Velk::UITableView>();
-        component.m_CellList.push_back(row);
+        component.m_CellList.emplace_back(row);
         return component;
     }
 

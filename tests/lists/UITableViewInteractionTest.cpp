@@ -39,7 +39,7 @@ protected:
                              { seen.push_back("selected:" + std::to_string(ValueOf(data))); });
         table.onDeselected.Add([this](UITableView&, const Velk::ItemData& data)
                                { seen.push_back("deselected:" + std::to_string(ValueOf(data))); });
-        table.onSelectionChanged.Add([this](UITableView&) { seen.push_back("changed"); });
+        table.onSelectionChanged.Add([this](UITableView&) { seen.emplace_back("changed"); });
     }
 
     /// The first two frames: the table starts (taking its templates as they are now) and lays out.

@@ -129,9 +129,10 @@ void RegisterTestClasses(State& state, Nursery& nursery)
         .Method("Pick", Overload<int>(&Picker::Pick), Overload<float>(&Picker::Pick),
                 Overload<const std::string&>(&Picker::Pick), Overload<bool>(&Picker::Pick),
                 Overload<Leaf*>(&Picker::Pick), Overload<Node*>(&Picker::Pick),
-                Overload<const std::vector<int>&>(&Picker::Pick), Overload<Engine::Callback<void()>>(&Picker::Pick),
-                Overload<int, int>(&Picker::Pick), Overload<const std::string&, int>(&Picker::Pick),
-                Overload<float, float>(&Picker::Pick), Overload<const Style&, int>(&Picker::Pick));
+                Overload<const std::vector<int>&>(&Picker::Pick),
+                Overload<const Engine::Callback<void()>&>(&Picker::Pick), Overload<int, int>(&Picker::Pick),
+                Overload<const std::string&, int>(&Picker::Pick), Overload<float, float>(&Picker::Pick),
+                Overload<const Style&, int>(&Picker::Pick));
 
     Class<Values>(state, "Test.Values")
         .Method("Int", &Values::Int)

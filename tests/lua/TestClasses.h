@@ -166,7 +166,7 @@ struct Picker
     static std::string Pick(Leaf*) { return "leaf"; }
     static std::string Pick(Node*) { return "node"; }
     static std::string Pick(const std::vector<int>&) { return "list"; }
-    static std::string Pick(Engine::Callback<void()>) { return "callback"; }
+    static std::string Pick(const Engine::Callback<void()>&) { return "callback"; }
     static std::string Pick(int, int) { return "int,int"; }
     static std::string Pick(const std::string&, int) { return "string,int"; }
     static std::string Pick(float, float) { return "float,float"; }
@@ -199,6 +199,7 @@ struct Values
     static std::vector<int> Range(int count)
     {
         std::vector<int> values;
+        values.reserve(count);
         for (int i = 0; i < count; ++i)
             values.push_back(i);
         return values;

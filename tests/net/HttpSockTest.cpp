@@ -23,11 +23,11 @@ struct Trace
     {
         sock.onOpen = [this]
         {
-            entries.push_back("open");
+            entries.emplace_back("open");
         };
         sock.onClose = [this]
         {
-            entries.push_back("close");
+            entries.emplace_back("close");
         };
         sock.onError = [this](const std::string& text)
         {

@@ -89,7 +89,7 @@ TEST_F(Copying, InactiveAndDisabledPartsAreCopiedAsTheyAre)
 TEST_F(Copying, LiveTreesCopyWithTheirCurrentValuesAndKeepOutsideReferences)
 {
     SceneObject& outside = SceneObject::Create("Outside");
-    Button& far = outside.AddComponent<Button>();
+    auto& far = outside.AddComponent<Button>();
     SceneObject& source = SceneObject::Create("Source");
     source.SetLayer(8);
     source.transform().SetLocalPosition({1, 2, 3});
@@ -98,7 +98,7 @@ TEST_F(Copying, LiveTreesCopyWithTheirCurrentValuesAndKeepOutsideReferences)
     Engine::RectTransform& rect = child.UseRectTransform();
     rect.SetSizeDelta({30, 40});
     rect.SetAnchoredPosition({5, 6});
-    Button& near = child.AddComponent<Button>();
+    auto& near = child.AddComponent<Button>();
     near.m_Clicks = 9;
     Link& link = source.AddComponent<Link>();
     link.m_Button = &near;
@@ -107,7 +107,7 @@ TEST_F(Copying, LiveTreesCopyWithTheirCurrentValuesAndKeepOutsideReferences)
     link.m_Slot.target = &child;
     auto note = Engine::MakeRef<Note>("n");
     link.m_Note = note;
-    Gauge& gauge = child.AddComponent<Gauge>();
+    auto& gauge = child.AddComponent<Gauge>();
     gauge.m_Margins = {{1, 2}};
     gauge.SetSpeed(7);
 

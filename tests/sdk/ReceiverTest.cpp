@@ -18,14 +18,14 @@ class ReceiverTest : public PlayerFixture
 protected:
     std::vector<std::string> seen;
 
-    VelkSDK::LoginSuccessDelegate Success(std::string who)
+    VelkSDK::LoginSuccessDelegate Success(const std::string& who)
     {
         return [this, who](const std::string& sso, const std::string&, const std::string&, const std::string&)
         {
             seen.push_back(who + " success " + sso);
         };
     }
-    VelkSDK::ErrorDelegate Error(std::string who)
+    VelkSDK::ErrorDelegate Error(const std::string& who)
     {
         return [this, who](int code, const std::string& message)
         {

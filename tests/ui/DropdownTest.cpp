@@ -86,7 +86,7 @@ TEST_F(DropdownTest, ClickOpensTheListAndAPickSetsTheValue)
 
 TEST_F(DropdownTest, AClickOutsideOrACancelClosesTheListUnchanged)
 {
-    Engine::Button& behind = AddImage("Behind", kGrey, {0, 85}, {10, 100}).sceneObject().AddComponent<Engine::Button>();
+    auto& behind = AddImage("Behind", kGrey, {0, 85}, {10, 100}).sceneObject().AddComponent<Engine::Button>();
     int behindClicks = 0;
     behind.onClick.Add([&behindClicks] { ++behindClicks; });
     struct Case

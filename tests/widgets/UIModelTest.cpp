@@ -93,7 +93,7 @@ TEST_F(ModelTest, APreviewWithoutInitialRefreshMakesItsCameraInItsFirstFrame)
     auto& flat = Engine::SceneObject::Create("Flat", &canvasObject.transform());
     flat.UseRectTransform().SetSizeDelta({0, 30});
     flat.AddComponent<Engine::RawImage>();
-    UIModel& empty = flat.AddComponent<UIModel>();
+    auto& empty = flat.AddComponent<UIModel>();
     EXPECT_EQ(empty.renderTexture(), nullptr) << "a preview of no size has no texture";
     Draw();
 }

@@ -9,7 +9,7 @@ class RichTextClickTest : public RichTextFixture
 protected:
     std::vector<std::string> clicks;
 
-    Velk::UIRichText::Click Note(std::string what)
+    Velk::UIRichText::Click Note(const std::string& what)
     {
         return [this, what]
         {
