@@ -48,6 +48,7 @@ TEST_F(EffectsTest, TheRadarPolygonAndTheRing)
     auto& polygon = radar.sceneObject().AddComponent<Velk::UIFivePolygon>();
     polygon.values = {1, 0, 1, 0, 1};
     polygon.SetValue(4, 2);
+    polygon.SetValue(3, std::nanf(""));
     Frame();
     const auto vertices = radar.mesh().vertices();
     ASSERT_EQ(vertices.size(), 5u);
