@@ -6,6 +6,7 @@
 #include "scene/World.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Testing
 {
@@ -84,6 +85,19 @@ TEST_F(NumTextTest, ATemplateValueShowsAtStartAndEachChangeLaysTheRowOut)
     }
     EXPECT_EQ(row.transform().childCount(), 3) << "icons are reused, never more than the longest value";
     EXPECT_EQ(row.transform().GetChild(0).sceneObject().name(), "Clip") << "copies of the icon template";
+}
+
+TEST_F(NumTextTest, AnySpacingOrWidthAScriptSetsGivesFinitePlaces)
+{
+    Lua("row.spacing = 1073741824; row.NumValue = '121'");
+    EXPECT_EQ(Icons(), "1@-1073741824 2@0 1@1073741824");
+
+    row.sceneObject().rectTransform()->SetSizeDelta({1e30f, 20});
+    Lua("row.spacing = 1; row.Align = NumText.AlignType.left");
+    EXPECT_EQ(Icons(), "1@-1073741824 1@-1073741824 2@-1073741824") << "as wide as an int holds";
+    row.sceneObject().rectTransform()->SetSizeDelta({std::nanf(""), 20});
+    Lua("row.NumValue = '12'");
+    EXPECT_EQ(Icons(), "1@0 2@1") << "a width that is no number counts as 0";
 }
 
 TEST_F(NumTextTest, TheDigitsAreDrawnWithAGapForASpace)

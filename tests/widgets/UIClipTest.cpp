@@ -118,6 +118,10 @@ TEST_F(ClipTest, AnimationStepsTheIndexAndEnds)
     } cases[] = {
         {"every frame without loop", "icon.MaxIndex = 3; icon.Speed = 0; icon.Loop = false", 4, "2 3 3x 3x"},
         {"every third frame with loop", "icon.MaxIndex = 2; icon.Speed = 1; icon.Loop = true", 7, "1 1 2 2 2 1 1"},
+        {"the largest index with loop",
+         "icon.Index = '2147483647'; icon.MaxIndex = 2147483647; icon.Speed = 0; icon.Loop = true", 2, "1 2"},
+        {"the largest index without loop",
+         "icon.Index = '2147483647'; icon.MaxIndex = 3; icon.Speed = 0; icon.Loop = false", 1, "3x"},
     };
     for (const auto& test : cases)
     {

@@ -80,6 +80,19 @@ TEST_F(HpbarTest, DamageDropsTheTopAtOnceAndTheTrailFollowsIntoLowerLayers)
     EXPECT_EQ(bar._currentIndex, 0) << "a value above the total finds no layer";
 }
 
+TEST_F(HpbarTest, MoreLayersThanABarHoldsIsTheScriptsErrorAndChangesNothing)
+{
+    StartScripts();
+    Lua("bar = Engine.SceneObject.Find('Bar'):GetComponent(UIHpbar); bar:Init(100, 3)");
+    EXPECT_NE(Eval("select(2, pcall(function() bar:Init(100, 2147483647) end))")
+                  .find("2147483647 layers is more than a bar holds (65536 at most)"),
+              std::string::npos);
+    EXPECT_EQ(bar._maxHpList, (std::vector<float>{34, 34, 32}));
+    Lua("bar:Init(65536, 65536)");
+    EXPECT_EQ(bar._maxHpList.size(), 65536u);
+    EXPECT_EQ(bar.textCount->text(), "×65536");
+}
+
 TEST_F(HpbarTest, LayersBeyondTheSpritesAndLayersOfNoShareStayFinite)
 {
     const struct

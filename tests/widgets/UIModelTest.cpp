@@ -6,6 +6,8 @@
 #include "scene/Layers.h"
 #include "ui/RawImage.h"
 
+#include <cmath>
+
 namespace Testing
 {
 namespace
@@ -96,6 +98,24 @@ TEST_F(ModelTest, APreviewWithoutInitialRefreshMakesItsCameraInItsFirstFrame)
     auto& empty = flat.AddComponent<UIModel>();
     EXPECT_EQ(empty.renderTexture(), nullptr) << "a preview of no size has no texture";
     Draw();
+}
+
+TEST_F(ModelTest, APreviewLargerThanATextureIsAClearError)
+{
+    UIModel& preview = AddPreview("Wide", {0, 0});
+    StartScripts();
+    Lua("preview = Engine.SceneObject.Find('Wide'):GetComponent(UIModel)");
+    for (const glm::vec2 size : {glm::vec2(1e20f, 40), glm::vec2(40, std::nanf("")), glm::vec2(16385, 40)})
+    {
+        preview.sceneObject().rectTransform()->SetSizeDelta(size);
+        log.Expect("is larger than a render texture can be (16384 a side)");
+        Lua("preview:Refresh()");
+        EXPECT_EQ(preview.renderTexture(), nullptr);
+    }
+    preview.sceneObject().rectTransform()->SetSizeDelta({16384, 1});
+    Lua("preview:Refresh()");
+    ASSERT_NE(preview.renderTexture(), nullptr) << "the largest side still makes one";
+    EXPECT_EQ(preview.renderTexture()->width(), 16384);
 }
 
 TEST_F(ModelTest, ScriptsDescribeTheirModels)

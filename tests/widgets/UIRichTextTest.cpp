@@ -38,6 +38,8 @@ TEST_F(RichTextFixture, MarkupDrawsRunsPicturesAndSpacers)
         // Lines that cannot be read show as plain text.
         {"a stray closing bracket", "a]b", {{"Default:a]b"}}},
         {"a bracket pair the wrong way round", "a][b", {{"Default:a][b"}}},
+        {"a stray bracket before an unknown tag", "a]b[nosuch]c", {{"Default:a]b[nosuch]c"}}},
+        {"a stray bracket before a break in a value", "a][gold=x[/br]y]", {{"Default:a][gold=x\ny]"}}},
         {"a tag left open", "[gold=ab", {{"Default:[gold=ab"}}},
         {"spaces come back in the plain text", "[gold=a b", {{"Default:[gold=a b"}}},
         {"an unknown tag drops the rest of its line",

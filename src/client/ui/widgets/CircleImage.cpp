@@ -27,6 +27,18 @@ int Crossings(const std::vector<glm::vec2>& corners, glm::vec2 point)
     }
     return count;
 }
+
+/// The steps drawn: the whole part of the segments times the share. A huge share from a file or a script stops
+/// at a bound far past what a screen can show, rather than overflowing the count or taking all memory; a share
+/// that is no number draws nothing.
+int StepCount(int segments, float share)
+{
+    constexpr double kMostSteps = 65536;
+    const double steps = static_cast<double>(segments) * static_cast<double>(share);
+    if (!(steps > 0))
+        return 0;
+    return static_cast<int>(std::min(steps, kMostSteps));
+}
 } // namespace
 
 void BaseImage::SetSprite(Engine::Ref<Engine::Sprite> value)
@@ -102,7 +114,7 @@ void CircleImage::OnPopulateMesh(Engine::VertexHelper& mesh)
     // No segments, or a share that rounds down to none, draws nothing.
     if (segements <= 0)
         return;
-    const int n = std::max(0, static_cast<int>(static_cast<float>(segements) * fillPercent));
+    const int n = StepCount(segements, fillPercent);
     const float step = 2.0f * std::numbers::pi_v<float> / static_cast<float>(segements);
     const auto rect = rectTransform().rect();
     const float width = rect.size().x, height = rect.size().y;

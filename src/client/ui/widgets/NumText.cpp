@@ -9,6 +9,10 @@
 #include "scene/World.h"
 #include "ui/Utf8Cursor.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace
 {
 /// The icon template, loaded once for the running player and tried again while it is missing.
@@ -23,6 +27,16 @@ const Engine::Ref<Engine::Template>& IconTemplate()
     if (!state.icon)
         state.icon = Assets::LoadAsset<Engine::Template>(NumText::kIconTemplate);
     return state.icon;
+}
+
+/// The row's width in whole pixels: one wider than an int holds counts as the widest that fits, and one that is
+/// not a number as 0.
+std::int64_t WholeWidth(float width)
+{
+    if (!std::isfinite(width))
+        return 0;
+    constexpr double kLimit = std::numeric_limits<int>::max();
+    return static_cast<std::int64_t>(std::clamp<double>(width, -kLimit, kLimit));
 }
 } // namespace
 
@@ -61,11 +75,11 @@ void NumText::Layout()
     for (const auto& icon : pool)
         if (Engine::SceneObject* child = icon.TryGet())
             child->SetActive(false);
-    const int count = static_cast<int>(Engine::Utf8Cursor::Count(numValue));
+    const auto count = static_cast<std::int64_t>(Engine::Utf8Cursor::Count(numValue));
     const Engine::RectTransform* rect = sceneObject().rectTransform();
-    const int width = rect ? static_cast<int>(rect->rect().width) : 0;
+    const std::int64_t width = rect ? WholeWidth(rect->rect().width) : 0;
     std::size_t byte = 0;
-    for (int i = 0; i < count; ++i)
+    for (std::int64_t i = 0; i < count; ++i)
     {
         const std::size_t next = Engine::Utf8Cursor::Next(numValue, byte);
         std::string character = numValue.substr(byte, next - byte);
@@ -103,9 +117,10 @@ Engine::SceneObject* NumText::TakeIcon()
     return &plain;
 }
 
-int NumText::Offset(int position, int count, int width) const
+std::int64_t NumText::Offset(std::int64_t position, std::int64_t count, std::int64_t width) const
 {
-    const int s = spacing;
+    // Worked out in 64 bits: any spacing a script sets times any position stays in range.
+    const std::int64_t s = spacing;
     switch (align)
     {
     case AlignType::centre:

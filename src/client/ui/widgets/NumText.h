@@ -4,6 +4,7 @@
 #include "scene/Component.h"
 #include "scene/Fields.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -54,5 +55,5 @@ public:
 
 private:
     Engine::SceneObject* TakeIcon();
-    int Offset(int position, int count, int width) const;
+    std::int64_t Offset(std::int64_t position, std::int64_t count, std::int64_t width) const;
 };

@@ -305,17 +305,15 @@ void UIClip::NextFrame()
                            index + "'");
         return;
     }
-    int next = current + 1;
-    if (next > maxIndex)
+    // Compared before adding, so that the largest index a script can write ends the cycle without overflowing.
+    int next = 1;
+    if (current < maxIndex)
+        next = current + 1;
+    else if (!loop)
     {
-        if (loop)
-            next = 1;
-        else
-        {
-            isPlay = false;
-            sceneObject().SetActive(false);
-            next = maxIndex;
-        }
+        isPlay = false;
+        sceneObject().SetActive(false);
+        next = maxIndex;
     }
     SetIndex(std::to_string(next));
 }

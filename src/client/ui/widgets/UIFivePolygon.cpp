@@ -20,7 +20,8 @@ void UIFivePolygon::SetValue(int index, float v)
                                                 " is not 0 to 4");
     if (values.size() < 5)
         values.resize(5, 0.0f);
-    values[static_cast<std::size_t>(index)] = std::clamp(v, 0.0f, 1.0f);
+    // A value that is no number falls outside every range, so it counts as the low end.
+    values[static_cast<std::size_t>(index)] = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
     Refresh();
 }
 

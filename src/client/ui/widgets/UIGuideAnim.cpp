@@ -48,7 +48,7 @@ float SmoothDamp(float from, float to, float& velocity, float dt)
 bool Approximately(float a, float b)
 {
     return std::fabs(b - a) <
-           std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::min() * 8.0f);
+           std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::denorm_min() * 8.0f);
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "client/ui/widgets/UIHpbar.h"
 
+#include "base/Failure.h"
 #include "render/Sprite.h"
 #include "tween/Tween.h"
 #include "tween/Tweens.h"
@@ -9,10 +10,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 #include <string>
+
+namespace
+{
+constexpr int kMostLayers = 65536;
+} // namespace
 
 void UIHpbar::Init(float maxValue, int count)
 {
+    // Each layer is a float of the bar; a count no screen could show would only exhaust memory.
+    if (count > kMostLayers)
+        throw Engine::ArgumentOutOfRangeFailure(
+            fmt::format("UIHpbar.Init: {} layers is more than a bar holds ({} at most)", count, kMostLayers));
     _nowValue = maxValue;
     _maxHpList.clear();
     if (count < 1)

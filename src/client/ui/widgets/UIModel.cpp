@@ -1,6 +1,7 @@
 #include "client/ui/widgets/UIModel.h"
 
 #include "base/Failure.h"
+#include "base/Log.h"
 #include "base/Services.h"
 #include "render/Camera.h"
 #include "render/RenderTexture.h"
@@ -10,10 +11,14 @@
 #include "scene/World.h"
 #include "ui/RawImage.h"
 
+#include <cmath>
 #include <string>
 
 namespace
 {
+// The largest side of a texture the renderer makes.
+constexpr float kLargestSide = 16384;
+
 struct ModelCameras
 {
     std::vector<UIModel*> widgets;
@@ -109,9 +114,18 @@ void UIModel::MakeTexture()
 {
     m_Texture.reset();
     const glm::vec2 size = m_Rect ? m_Rect->sizeDelta() : glm::vec2(0);
-    const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
-    if (width > 0 && height > 0)
-        m_Texture = std::make_shared<Engine::RenderTexture>(width, height, instanceName);
+    // A rect under a pixel wide or high shows no preview; one larger than any driver draws into (or not a
+    // number) is the script's error, never a size that overflows on the way to the driver.
+    if (std::isnan(size.x) || std::isnan(size.y) || size.x > kLargestSide || size.y > kLargestSide)
+    {
+        Engine::Log::Error("UIModel '{}': a preview of {}x{} pixels is larger than a render texture can be ({} a side)",
+                           sceneObject().name(), size.x, size.y, kLargestSide);
+        return;
+    }
+    if (size.x < 1 || size.y < 1)
+        return;
+    m_Texture =
+        std::make_shared<Engine::RenderTexture>(static_cast<int>(size.x), static_cast<int>(size.y), instanceName);
 }
 
 void UIModel::Clear()

@@ -64,7 +64,7 @@ public:
         for (std::size_t i = 0; i < line.size(); ++i)
             if (!Step(line[i], i + 1))
                 return;
-        if (m_Unbalanced || m_InTag)
+        if (m_InTag)
             FallBack(line.size());
     }
 
@@ -112,9 +112,10 @@ private:
     {
         if (!m_InTag)
         {
-            // A "]" that closes nothing leaves the line unbalanced; the counters keep describing the tags.
-            m_Unbalanced = true;
-            return true;
+            // A "]" that closes nothing leaves the whole line unbalanced, so it shows as plain text whatever
+            // follows: no later tag may load a template, cut the line short or start a row.
+            FallBack(m_Line.size());
+            return false;
         }
         if (m_Opened != m_Closed + 1)
         {
@@ -168,7 +169,6 @@ private:
     std::uint64_t m_Closed = 0;
     bool m_InTag = false;
     bool m_AfterEquals = false;
-    bool m_Unbalanced = false;
     std::string m_Name;
     std::u32string m_Value;
 };
