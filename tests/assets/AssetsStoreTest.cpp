@@ -157,6 +157,36 @@ TEST_F(AssetsStore, LoadsOpenDependenciesAndTheLastReleaseClosesThem)
     EXPECT_EQ(Engine::AssetArchive::openCount(), 0);
 }
 
+TEST_F(AssetsStore, TheDirectUseCountsOnceAndEveryDependencyHoldCounts)
+{
+    StandardContent();
+    ASSERT_TRUE(StartStore());
+    auto& ui = Archive("ui.awb");
+    auto& common = Archive("common.awb");
+    common.Ref(true, false, 0);
+    common.Ref(true, false, 0);
+    EXPECT_EQ(common.nRef(), 1) << "a second direct use counts nothing";
+    ui.Ref(true, false, 0);
+    EXPECT_EQ(common.nRef(), 2);
+    EXPECT_TRUE(common.used()) << "becoming a dependency leaves the direct use counted";
+    common.Ref(false, false, 1);
+    EXPECT_EQ(common.nRef(), 3) << "each dependency hold counts";
+    common.Unref(false, true);
+
+    common.Unref(true, true);
+    EXPECT_EQ(common.nRef(), 1);
+    EXPECT_FALSE(common.used());
+    EXPECT_TRUE(common.isOpen()) << "the dependent's hold is left";
+    common.Unref(true, true);
+    EXPECT_EQ(common.nRef(), 1) << "the direct use is gone already";
+
+    ui.Unref(true, true);
+    EXPECT_FALSE(ui.isOpen());
+    EXPECT_FALSE(common.isOpen());
+    EXPECT_EQ(common.nRef(), 0);
+    EXPECT_EQ(ui.nRef(), 0);
+}
+
 TEST_F(AssetsStore, AHeldTextKeepsItsArchiveOpenAndUnloadAllDestroysIt)
 {
     StandardContent();
