@@ -332,6 +332,27 @@ TEST_F(AssetsStore, PathsOutsideTheManifestComeFromBuiltInResources)
     }
 }
 
+TEST_F(AssetsStore, AnAssetsDirectoryNumberPutsThatPrefixBeforeItsPath)
+{
+    // A manifest that shares folder prefixes: "a.bytes" of directory 2 is the entry "y/a.bytes" of its archive.
+    const std::string manifest = R"({ "bundles": [ { "name": "d.awb", "assets": [ { "path": "a.bytes", "index": 2 },
+                                                                          { "path": "b.bytes", "index": 0 } ] } ],
+                                      "directories": [ "x/", "y/" ] })";
+    std::filesystem::create_directories(StaticAssets());
+    Engine::ArchiveWriter::Write(StaticAssets() + "/VelkAssetIndex.awb", {{"VelkAssetIndex.awb", manifest}});
+    Engine::ArchiveWriter::Write(StaticAssets() + "/d.awb", {{"y/a.bytes", "under y"}, {"b.bytes", "at the top"}});
+    temp.Write("package/streaming/StaticAssets/TkPkgAssets.dat", "VelkAssetIndex.awb,h,0\nd.awb,h,0\n");
+    ASSERT_TRUE(StartStore());
+    std::string path = "a";
+    Assets::AssetArchiveAsyncRef* archive = nullptr;
+    EXPECT_EQ(Assets::GetAssetName(path, archive, typeid(TextAsset)), "y/a.bytes");
+    EXPECT_EQ(path, "a.bytes");
+    ASSERT_NE(archive, nullptr);
+    EXPECT_EQ(archive->name(), "d.awb");
+    EXPECT_EQ(Text("a"), "under y");
+    EXPECT_EQ(Text("b"), "at the top");
+}
+
 TEST_F(AssetsStore, BadManifestsAreLoggedNamingTheFileAndTheStoreStillStarts)
 {
     const std::string cycle = R"({ "bundles": [ { "name": "a.awb", "assets": [], "depends": [1] },
