@@ -161,7 +161,15 @@ void Pack(const std::string& contentFolder, const std::string& packageFolder)
     }
     std::string index;
     for (const auto& [name, bytes] : packaged)
+    {
+        // The index holds one record a line, its fields split at commas: such a name would not read back, and
+        // the player would miss the file.
+        if (name.find_first_of(",\n") != std::string::npos)
+            throw Engine::FormatFailure(
+                fmt::format("{}: '{}' cannot be listed in the package index, its name holds a comma or a line break",
+                            contentFolder, name));
         index += name + "," + Hash(bytes) + ",1\n";
+    }
     Write(staticAssets / "TkPkgAssets.dat", index);
 }
 

@@ -47,6 +47,17 @@ TEST_F(ArchiveScenes, ALoadedSceneKeepsItsArchiveOpenAgainstUnloadPasses)
     EXPECT_FALSE(Levels().isOpen());
 }
 
+TEST_F(ArchiveScenes, OnlyAReleaseThatUnloadsObjectsLooksAtTheLoadedScenes)
+{
+    ASSERT_TRUE(StartStore());
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Town", Engine::LoadSceneMode::Additive));
+    Levels().Unref(true, true);
+    EXPECT_TRUE(Levels().isOpen()) << "its scene is loaded";
+    Levels().Unref(true, false);
+    EXPECT_FALSE(Levels().isOpen()) << "a release that keeps the objects does not wait for the scene";
+    EXPECT_TRUE(Engine::SceneObject::Find("Well"));
+}
+
 TEST_F(ArchiveScenes, AnUnknownSceneIsReportedAndAScenePathNeedsItsExtension)
 {
     ASSERT_TRUE(StartStore());

@@ -157,6 +157,36 @@ TEST_F(AssetsStore, LoadsOpenDependenciesAndTheLastReleaseClosesThem)
     EXPECT_EQ(Engine::AssetArchive::openCount(), 0);
 }
 
+TEST_F(AssetsStore, TheDirectUseCountsOnceAndEveryDependencyHoldCounts)
+{
+    StandardContent();
+    ASSERT_TRUE(StartStore());
+    auto& ui = Archive("ui.awb");
+    auto& common = Archive("common.awb");
+    common.Ref(true, false, 0);
+    common.Ref(true, false, 0);
+    EXPECT_EQ(common.nRef(), 1) << "a second direct use counts nothing";
+    ui.Ref(true, false, 0);
+    EXPECT_EQ(common.nRef(), 2);
+    EXPECT_TRUE(common.used()) << "becoming a dependency leaves the direct use counted";
+    common.Ref(false, false, 1);
+    EXPECT_EQ(common.nRef(), 3) << "each dependency hold counts";
+    common.Unref(false, true);
+
+    common.Unref(true, true);
+    EXPECT_EQ(common.nRef(), 1);
+    EXPECT_FALSE(common.used());
+    EXPECT_TRUE(common.isOpen()) << "the dependent's hold is left";
+    common.Unref(true, true);
+    EXPECT_EQ(common.nRef(), 1) << "the direct use is gone already";
+
+    ui.Unref(true, true);
+    EXPECT_FALSE(ui.isOpen());
+    EXPECT_FALSE(common.isOpen());
+    EXPECT_EQ(common.nRef(), 0);
+    EXPECT_EQ(ui.nRef(), 0);
+}
+
 TEST_F(AssetsStore, AHeldTextKeepsItsArchiveOpenAndUnloadAllDestroysIt)
 {
     StandardContent();
@@ -300,6 +330,27 @@ TEST_F(AssetsStore, PathsOutsideTheManifestComeFromBuiltInResources)
         later = nullptr;
         Assets::UnloadAllAssets();
     }
+}
+
+TEST_F(AssetsStore, AnAssetsDirectoryNumberPutsThatPrefixBeforeItsPath)
+{
+    // A manifest that shares folder prefixes: "a.bytes" of directory 2 is the entry "y/a.bytes" of its archive.
+    const std::string manifest = R"({ "bundles": [ { "name": "d.awb", "assets": [ { "path": "a.bytes", "index": 2 },
+                                                                          { "path": "b.bytes", "index": 0 } ] } ],
+                                      "directories": [ "x/", "y/" ] })";
+    std::filesystem::create_directories(StaticAssets());
+    Engine::ArchiveWriter::Write(StaticAssets() + "/VelkAssetIndex.awb", {{"VelkAssetIndex.awb", manifest}});
+    Engine::ArchiveWriter::Write(StaticAssets() + "/d.awb", {{"y/a.bytes", "under y"}, {"b.bytes", "at the top"}});
+    temp.Write("package/streaming/StaticAssets/TkPkgAssets.dat", "VelkAssetIndex.awb,h,0\nd.awb,h,0\n");
+    ASSERT_TRUE(StartStore());
+    std::string path = "a";
+    Assets::AssetArchiveAsyncRef* archive = nullptr;
+    EXPECT_EQ(Assets::GetAssetName(path, archive, typeid(TextAsset)), "y/a.bytes");
+    EXPECT_EQ(path, "a.bytes");
+    ASSERT_NE(archive, nullptr);
+    EXPECT_EQ(archive->name(), "d.awb");
+    EXPECT_EQ(Text("a"), "under y");
+    EXPECT_EQ(Text("b"), "at the top");
 }
 
 TEST_F(AssetsStore, BadManifestsAreLoggedNamingTheFileAndTheStoreStillStarts)

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -59,6 +61,32 @@ TEST(FileHelperTest, FailedMoveKeepsTheOldDestination)
     EXPECT_EQ(Text(folder.Read("dst/keep")), "x");
     EXPECT_EQ(Text(folder.Read("src")), "new");
     EXPECT_THROW(FileHelper::Copy(folder / "src", folder / "nofolder/x"), Engine::IOFailure);
+}
+
+// The shared-memory folder is a file system of its own on Linux: a move from there cannot be a rename.
+TEST(FileHelperTest, MovesAcrossFileSystems)
+{
+    Testing::TempFolder folder;
+    const std::filesystem::path other = "/dev/shm/velk-move-" + std::to_string(::getpid());
+    std::error_code error;
+    std::filesystem::create_directories(other, error);
+    struct stat here = {}, there = {};
+    if (error || ::stat(folder.Path().c_str(), &here) != 0 || ::stat(other.c_str(), &there) != 0 ||
+        here.st_dev == there.st_dev)
+        GTEST_SKIP() << "no second file system to move from";
+    FileHelper::WriteBytes((other / "a").string(), Bytes("moved"));
+    folder.Write("old", "old");
+    FileHelper::Move((other / "a").string(), folder / "old");
+    EXPECT_EQ(Text(folder.Read("old")), "moved");
+    EXPECT_FALSE(std::filesystem::exists(other / "a"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "old.moving"));
+
+    FileHelper::WriteBytes((other / "b").string(), Bytes("b"));
+    folder.Write("dst/keep", "x");
+    EXPECT_THROW(FileHelper::Move((other / "b").string(), folder / "dst"), Engine::IOFailure);
+    EXPECT_EQ(Text(folder.Read("dst/keep")), "x");
+    EXPECT_TRUE(std::filesystem::exists(other / "b")) << "a failed move keeps its source";
+    std::filesystem::remove_all(other, error);
 }
 
 TEST(FileHelperTest, FolderWalksCopyMatchingFilesToTheirRelativePlaces)

@@ -9,7 +9,9 @@
 #include "scene/Transform.h"
 #include "scene/World.h"
 
+#include <chrono>
 #include <gmock/gmock.h>
+#include <thread>
 
 using testing::ElementsAre;
 
@@ -65,6 +67,31 @@ TEST_F(FileQueue, OnePlaceDoesNotBlockTheQueue)
         AssetsFileAsync::PushLoad(false, path, Record(name));
     ASSERT_TRUE(Wait(4));
     EXPECT_THAT(calls, ElementsAre("1", "2", "3", "4"));
+}
+
+TEST_F(FileQueue, OpensBeyondTheLimitWaitForAFreePlace)
+{
+    const std::string path = Archive("a.awb", 10);
+    // The pass in which each item was called back; the queue is stepped by hand, with time for the opens.
+    std::vector<int> passOf(21, -1);
+    int pass = 0;
+    for (int i = 1; i <= 20; ++i)
+        AssetsFileAsync::PushLoad(false, path,
+                                  AssetsFileAsync::Opened(
+                                      [&, i](bool, Engine::Ref<Engine::AssetArchive>)
+                                      {
+                                          passOf[static_cast<std::size_t>(i)] = pass;
+                                          calls.push_back(std::to_string(i));
+                                      }));
+    for (; calls.size() < 20 && pass < 1000; ++pass)
+    {
+        AssetsFileAsync::UpdateLoad();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_EQ(calls.size(), 20u);
+    EXPECT_EQ(calls.front(), "1");
+    EXPECT_EQ(calls.back(), "20");
+    EXPECT_LT(passOf[1], passOf[16]) << "the sixteenth open starts only once one of the fifteen has left";
 }
 
 TEST_F(FileQueue, CallbacksMayClearOrStepTheQueue)

@@ -88,4 +88,15 @@ TEST_F(PackerTest, BadDependenciesNameTheirFile)
     std::filesystem::remove_all(temp.Path() / "content");
     EXPECT_THAT(FailureOf(), HasSubstr("no such content folder"));
 }
+
+TEST_F(PackerTest, NamesThatTheIndexCannotHoldAreRefused)
+{
+    for (const char* name : {"content/raw/Data/a,b.bin", "content/raw/Data/a\nb.bin", "content/assets/u,i/x.bytes"})
+    {
+        std::filesystem::remove_all(temp.Path() / "content");
+        Content();
+        temp.Write(name, "x");
+        EXPECT_THAT(FailureOf(), HasSubstr("cannot be listed in the package index")) << name;
+    }
+}
 } // namespace

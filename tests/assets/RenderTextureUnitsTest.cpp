@@ -11,6 +11,7 @@
 #include "scene/Transform.h"
 #include "scene/World.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace
@@ -83,8 +84,12 @@ TEST_F(RenderTextureUnits, UnitsAreReusedForTheirSizeOnlyAndAtMostThreeAreKept)
 TEST_F(RenderTextureUnits, AnActorWithoutSettingsIsRefusedAndADestroyedUnitIsNeverLent)
 {
     Engine::SceneObject& plain = Engine::SceneObject::Create("Plain");
-    log.Expect("对3D Prefab Plain 进行相关编辑");
     EXPECT_EQ(manager.CreateRTUnit(&plain), nullptr);
+    const auto hints = log.Of(Engine::LogKind::Log);
+    EXPECT_TRUE(std::any_of(hints.begin(), hints.end(),
+                            [](const std::string& text)
+                            { return text.find("对3D Prefab Plain 进行相关编辑") != std::string::npos; }))
+        << "a plain log line, not an error";
     EXPECT_EQ(manager.CreateRTUnit(nullptr), nullptr);
 
     Engine::SceneObject& hero = Actor("Hero", 0);

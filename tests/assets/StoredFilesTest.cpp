@@ -139,4 +139,16 @@ TEST_F(StoredFiles, UpdateListsPlaceFilesInThePackageOrTheAssetsFolder)
     EXPECT_EQ(Stored("x.awb"), "(none)") << "a new start forgets the old table";
     EXPECT_EQ(Stored("q.awb"), "(none)");
 }
+
+TEST_F(StoredFiles, SoundPathsAreShortInsideThePackageAndFullOutside)
+{
+    temp.Write("data/HotUpdate.list", "Assets/Resources_Bundles/Sound/a.acb\t/Assets/Resources_Bundles/Sound/a.acb\n"
+                                      "Assets/Resources_Bundles/Sound/b.acb\tSound/b-h.acb\n"
+                                      "c.acb\t/c.acb\n");
+    ASSERT_TRUE(StartStore(Assets::ResourceLocation::HotUpdate));
+    EXPECT_EQ(Assets::GetAudioPath("Sound/a.acb"), "StaticAssets/Assets/Resources_Bundles/Sound/a.acb");
+    EXPECT_EQ(Assets::GetAudioPath("Sound/b.acb"), AssetsFolder() + "/Sound/b-h.acb");
+    EXPECT_EQ(Assets::GetAudioPath("Sound/none.acb"), std::nullopt);
+    EXPECT_EQ(Assets::GetAudioPath("c.acb"), std::nullopt) << "only keys below the raw-file prefix answer";
+}
 } // namespace

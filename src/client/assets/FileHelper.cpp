@@ -56,6 +56,26 @@ void CopyOne(const std::string& source, const std::string& destination)
         Fail("cannot copy to", destination, error);
 }
 
+// A rename cannot cross file systems: the file is copied beside the destination and renamed over it, and only
+// then is the source removed, so that a move that fails still leaves the old destination and the source.
+void MoveAcross(const std::string& source, const std::string& destination)
+{
+    const std::string part = destination + ".moving";
+    std::error_code error;
+    fs::copy_file(source, part, fs::copy_options::overwrite_existing, error);
+    if (!error)
+        fs::rename(part, destination, error);
+    if (error)
+    {
+        std::error_code ignored;
+        fs::remove(part, ignored);
+        Fail("cannot move to", destination, error);
+    }
+    fs::remove(source, error);
+    if (error)
+        Fail("cannot remove the moved file", source, error);
+}
+
 // rename() replaces the destination in one step, so the old destination survives a move that fails.
 void MoveOne(const std::string& source, const std::string& destination)
 {
@@ -63,7 +83,9 @@ void MoveOne(const std::string& source, const std::string& destination)
         return;
     std::error_code error;
     fs::rename(source, destination, error);
-    if (error)
+    if (error == std::errc::cross_device_link)
+        MoveAcross(source, destination);
+    else if (error)
         Fail("cannot move to", destination, error);
 }
 

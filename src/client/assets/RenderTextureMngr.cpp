@@ -162,7 +162,8 @@ Engine::Ref<RTUnit> RenderTextureMngr::CreateRTUnit(Engine::SceneObject* actor)
     const RTActor* settings = actor->GetComponent<RTActor>();
     if (!settings)
     {
-        Engine::Log::Error("请先使用 RenderTexture Window 对3D Prefab {} 进行相关编辑.", actor->name());
+        // A hint for whoever set the actor up, not a fault of the game: a plain log line.
+        Engine::Log::Info("请先使用 RenderTexture Window 对3D Prefab {} 进行相关编辑.", actor->name());
         return nullptr;
     }
     if (!root)

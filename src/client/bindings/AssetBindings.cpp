@@ -126,8 +126,6 @@ void BindAssets(Engine::Lua::State& state)
     Engine::Lua::Class<Assets>(state, "Velk.Assets")
         .Property("inited", &Assets::inited, &Assets::SetInited)
         .Property("decomp_progress", &Assets::decomp_progress, &Assets::SetDecompProgress)
-        .Property(
-            "basePath", +[] { return std::string(Assets::basePath); })
         .Method("Initialize", &Assets::Initialize)
         .Method("GetAssetName", &AssetName)
         .Method("LoadBytes", &Assets::LoadBytes)
