@@ -245,6 +245,17 @@ TEST_F(CallbackTypes, EventFieldsCallTheirFunctionsWithTheEventsArguments)
     log.Expect("second");
     Engine::Log::Error("second");
     EXPECT_EQ(Eval("calls"), "3");
+
+    // The radio group keeps one handler, and still hears every function added to it.
+    Lua("group = probe(UIRadioGroup)\nheard = {}\n"
+        "tab = function(i) heard[#heard + 1] = 'tab' .. i end\n"
+        "group.enterHandler = tab\n"
+        "group.enterHandler = {'+=', function(i) heard[#heard + 1] = 'sound' .. i end}\n"
+        "group.enterHandler = {'+=', tab}\n"
+        "group:DoChange(1)\n"
+        "group.enterHandler = {'-=', tab}\n"
+        "group:DoChange(2)");
+    EXPECT_EQ(Eval("table.concat(heard, ' ')"), "tab1 sound1 tab1 tab2 sound2");
 }
 
 } // namespace
