@@ -104,6 +104,7 @@ TEST_F(NumberAccessors, FailuresAnswerFalseAndTheTextButABadNumberIsAScriptError
         "to access it]";
     EXPECT_EQ(Eval("all(t:GetPosition())"), destroyed);
     EXPECT_EQ(Eval("all(t:SetPosition(1, 1, 1))"), destroyed);
+    EXPECT_EQ(Eval("all(t:SetPosition(1, 'north', 1))"), destroyed) << "the object is taken before the numbers";
     EXPECT_EQ(Eval("all(t:FindChild('Arm'))"), destroyed);
 }
 
