@@ -213,7 +213,8 @@ TEST_F(CallbackTypes, FunctionsWithResultsAreCalledAndTheirResultsUsed)
     EXPECT_EQ(Eval("table.concat(seen, ',')"), "3,2,1");
     EXPECT_EQ(Eval("list:FindIndex(function(v) return v == 1 end)"), "2");
     EXPECT_EQ(Eval("list:TrueForAll(function(v) return v > 0 end)"), "true");
-    EXPECT_THAT(ErrorOf("list:Sort(function() end)"), testing::Not(HasSubstr("<no error>")));
+    EXPECT_THAT(ErrorOf("list:Sort(function() end)"),
+                HasSubstr("bad result of a script callback (integer expected, got no value)"));
 }
 
 TEST_F(CallbackTypes, ActionsHandedToTheSchedulerRunAndCanBeRemovedWithTheSameFunction)
