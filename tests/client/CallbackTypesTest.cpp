@@ -213,7 +213,8 @@ TEST_F(CallbackTypes, FunctionsWithResultsAreCalledAndTheirResultsUsed)
     EXPECT_EQ(Eval("table.concat(seen, ',')"), "3,2,1");
     EXPECT_EQ(Eval("list:FindIndex(function(v) return v == 1 end)"), "2");
     EXPECT_EQ(Eval("list:TrueForAll(function(v) return v > 0 end)"), "true");
-    EXPECT_THAT(ErrorOf("list:Sort(function() end)"), testing::Not(HasSubstr("<no error>")));
+    EXPECT_THAT(ErrorOf("list:Sort(function() end)"),
+                HasSubstr("bad result of a script callback (integer expected, got no value)"));
 }
 
 TEST_F(CallbackTypes, ActionsHandedToTheSchedulerRunAndCanBeRemovedWithTheSameFunction)
@@ -245,6 +246,17 @@ TEST_F(CallbackTypes, EventFieldsCallTheirFunctionsWithTheEventsArguments)
     log.Expect("second");
     Engine::Log::Error("second");
     EXPECT_EQ(Eval("calls"), "3");
+
+    // The radio group keeps one handler, and still hears every function added to it.
+    Lua("group = probe(UIRadioGroup)\nheard = {}\n"
+        "tab = function(i) heard[#heard + 1] = 'tab' .. i end\n"
+        "group.enterHandler = tab\n"
+        "group.enterHandler = {'+=', function(i) heard[#heard + 1] = 'sound' .. i end}\n"
+        "group.enterHandler = {'+=', tab}\n"
+        "group:DoChange(1)\n"
+        "group.enterHandler = {'-=', tab}\n"
+        "group:DoChange(2)");
+    EXPECT_EQ(Eval("table.concat(heard, ' ')"), "tab1 sound1 tab1 tab2 sound2");
 }
 
 } // namespace

@@ -51,6 +51,38 @@ TEST_F(NumberAccessors, GettersAndSettersMovePlainNumbersInXyzwOrder)
     }
 }
 
+// Under a moved and turned parent the world and the local members tell different numbers, so each member
+// shows that it reads and writes its own property.
+TEST_F(NumberAccessors, WorldMembersSeeTheParentAndLocalOnesDoNot)
+{
+    Lua(R"lua(
+        parent = Engine.SceneObject("Parent")
+        parent.transform:SetPosition(10, 0, 0)
+        parent.transform:SetEulerAngles(0, 90, 0)
+        t:SetParent(parent.transform, false)
+        t:SetLocalPosition(0, 0, 1)
+    )lua");
+    struct Case
+    {
+        const char* get;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"t:GetPosition()", "[11 0 0]"}, Case{"t:GetLocalPosition()", "[0 0 1]"},
+                          Case{"t:GetEulerAngles()", "[0 90 0]"}, Case{"t:GetLocalEulerAngles()", "[0 0 0]"},
+                          Case{"t:GetRotation()", "[0 0.7071 0 0.7071]"}, Case{"t:GetLocalRotation()", "[0 0 0 1]"},
+                          Case{"t:GetForward()", "[1 0 0]"}})
+        EXPECT_EQ(Eval("all(" + std::string(c.get) + ")"), c.expected) << c.get;
+
+    Lua("t:SetPosition(10, 0, 3) t:SetEulerAngles(0, 180, 0)");
+    EXPECT_EQ(Eval("all(t:GetLocalPosition())"), "[-3 0 0]");
+    EXPECT_EQ(Eval("all(t:GetLocalEulerAngles())"), "[0 90 0]");
+
+    // Looking at a point turns the forward direction towards it, wherever the parent faces.
+    Lua("t:LookAtPoint(10, 0, -7)");
+    EXPECT_EQ(Eval("all(t:GetForward())"), "[0 0 -1]");
+    EXPECT_EQ(Eval("all(t:LookAtPoint(0, 0, 0))"), "[]");
+}
+
 TEST_F(NumberAccessors, ARectTransformAnswersItsOwnMembersAndTheTransformsOnes)
 {
     Lua(R"lua(
@@ -104,6 +136,7 @@ TEST_F(NumberAccessors, FailuresAnswerFalseAndTheTextButABadNumberIsAScriptError
         "to access it]";
     EXPECT_EQ(Eval("all(t:GetPosition())"), destroyed);
     EXPECT_EQ(Eval("all(t:SetPosition(1, 1, 1))"), destroyed);
+    EXPECT_EQ(Eval("all(t:SetPosition(1, 'north', 1))"), destroyed) << "the object is taken before the numbers";
     EXPECT_EQ(Eval("all(t:FindChild('Arm'))"), destroyed);
 }
 

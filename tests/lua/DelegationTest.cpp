@@ -28,12 +28,48 @@ TEST_F(DelegationTest, EventFieldsTakeEveryWriteForm)
         node.onChanged = { "-=", function() end }
         node.onChanged = { "other", a }     step(4)
         node.onChanged = { 42, b }          step(5)
+        node.onChanged = { "+=", b }
+        node.onChanged = { nil, b }         step(6)
         node.onChanged = b
-        node.onChanged = nil                step(6)
+        node.onChanged = nil                step(7)
         result = table.concat(log, " ")
     )");
     EXPECT_EQ(Eval("result"), "a1 a2 b2 b2 a3 b3 b4");
     EXPECT_TRUE(node.onChanged.Empty());
+}
+
+// A field of one callback takes the same forms as an event: what it holds after adding is called in order, the
+// last one's result counts, and a removal takes out one occurrence.
+TEST_F(DelegationTest, AFieldOfOneCallbackAddsAndRemovesLikeAnEvent)
+{
+    Run(R"(
+        log = {}
+        function double(v) log[#log + 1] = "d" return v * 2 end
+        function inc(v) log[#log + 1] = "i" return v + 1 end
+        node.transform = double
+        node.transform = { "+=", inc }
+        node.transform = { "+=", double }
+    )");
+    EXPECT_EQ(node.Transform(5), 10);
+    Run("node.transform = { '-=', double }");
+    EXPECT_EQ(node.Transform(5), 6);
+    Run("node.transform = { '-=', function() end }");
+    EXPECT_EQ(node.Transform(5), 6) << "removing what was never added changes nothing";
+    Run("node.transform = { nil, inc }");
+    EXPECT_EQ(node.Transform(5), 10);
+    EXPECT_EQ(Eval("table.concat(log)"), "diddidid");
+    Run("node.transform = { '-=', double }");
+    EXPECT_FALSE(node.transform);
+
+    // A handler that rewrites the field while the host calls it: the walk finishes over what it started with.
+    Run(R"(
+        log = {}
+        node.transform = function(v) node.transform = nil log[#log + 1] = "first" return v end
+        node.transform = { "+=", inc }
+    )");
+    EXPECT_EQ(node.Transform(1), 2);
+    EXPECT_EQ(Eval("table.concat(log, ' ')"), "first i");
+    EXPECT_FALSE(node.transform);
 }
 
 TEST_F(DelegationTest, HostCallbackObjectsAreAssignedAsTheyAre)

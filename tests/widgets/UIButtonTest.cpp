@@ -92,6 +92,30 @@ TEST_F(ButtonTest, WithoutAnimationOrSoundFunctionTheClickIsImmediate)
     EXPECT_EQ(Journal(), "click Buy " + std::to_string(frame + 3));
 }
 
+TEST_F(ButtonTest, AScriptErrorInAClickIsLoggedAndTheButtonAndTheFrameGoOn)
+{
+    Lua(R"lua(
+        AudioManager = nil
+        buy.isAnimation = false
+        buy.OnClick = function(go) error("the shop is shut") end
+        buy.OnClick = { "+=", function(go) note("after " .. go.name) end }
+        Velk.Scheduler.Update(function() ticks = (ticks or 0) + 1 end)
+    )lua");
+    log.Expect("the shop is shut");
+    Click(Centre(button));
+    const auto errors = log.Of(Engine::LogKind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("stack traceback:"), std::string::npos) << errors[0];
+    EXPECT_EQ(Journal(), "after Buy") << "the next listener still hears the click";
+
+    const std::string ticks = Eval("ticks");
+    Frame();
+    EXPECT_EQ(std::stoi(Eval("ticks")), std::stoi(ticks) + 1) << "the frame's later work goes on";
+    Lua("buy.OnClick = function(go) note('open') end");
+    Click(Centre(button));
+    EXPECT_EQ(Journal(), "after Buy, open");
+}
+
 TEST_F(ButtonTest, LongPressesInBothModes)
 {
     WriteResource("UI/Components/HoldBox.prefab", kBox);

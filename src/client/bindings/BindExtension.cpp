@@ -14,7 +14,9 @@ using Engine::Transform;
 using TransformCode = BindExtension::TransformExtension::Property;
 using RectCode = BindExtension::RectTransformExtension::Property;
 
-/// Runs a member body; any failure becomes the two results false and its text.
+/// Runs a member body; any failure becomes the two results false and its text. A bad number is Lua's own
+/// argument error, which passes through: each body takes its object first and then reads its numbers, all of
+/// them before it assigns anything.
 template <class Body>
 int Guarded(lua_State* L, Body body)
 {
@@ -109,11 +111,11 @@ int GetVector(lua_State* L)
 template <TransformCode Code>
 int SetVector(lua_State* L)
 {
-    const glm::vec3 v = ReadVector3(L);
     return Guarded(L,
-                   [L, v]
+                   [L]
                    {
                        auto& t = Self<Transform>(L);
+                       const glm::vec3 v = ReadVector3(L);
                        switch (Code)
                        {
                        case TransformCode::Position:
@@ -153,11 +155,11 @@ int GetRotation(lua_State* L)
 template <TransformCode Code>
 int SetRotation(lua_State* L)
 {
-    const glm::quat q = ReadQuaternion(L);
     return Guarded(L,
-                   [L, q]
+                   [L]
                    {
                        auto& t = Self<Transform>(L);
+                       const glm::quat q = ReadQuaternion(L);
                        if (Code == TransformCode::Rotation)
                            t.SetRotation(q);
                        else
@@ -168,11 +170,11 @@ int SetRotation(lua_State* L)
 
 int LookAtPoint(lua_State* L)
 {
-    const glm::vec3 point = ReadVector3(L);
     return Guarded(L,
-                   [L, point]
+                   [L]
                    {
-                       Self<Transform>(L).LookAt(point);
+                       auto& t = Self<Transform>(L);
+                       t.LookAt(ReadVector3(L));
                        return 0;
                    });
 }
@@ -217,12 +219,12 @@ int GetRect(lua_State* L)
 template <RectCode Code>
 int SetRect(lua_State* L)
 {
-    const float x = Number(L, 2), y = Number(L, 3);
-    const float z = Code == RectCode::AnchoredPosition3D ? Number(L, 4) : 0.0f;
     return Guarded(L,
-                   [L, x, y, z]
+                   [L]
                    {
                        auto& r = Self<RectTransform>(L);
+                       const float x = Number(L, 2), y = Number(L, 3);
+                       const float z = Code == RectCode::AnchoredPosition3D ? Number(L, 4) : 0.0f;
                        switch (Code)
                        {
                        case RectCode::AnchoredPosition:
@@ -247,11 +249,11 @@ using CameraCode = BindExtension::CameraExtension::Method;
 template <CameraCode Code>
 int Convert(lua_State* L)
 {
-    const glm::vec3 point = ReadVector3(L);
     return Guarded(L,
-                   [L, point]
+                   [L]
                    {
                        const Engine::Camera& camera = Self<Engine::Camera>(L);
+                       const glm::vec3 point = ReadVector3(L);
                        glm::vec3 converted{};
                        switch (Code)
                        {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "lua/CallbackList.h"
 #include "lua/Invoke.h"
 
 #include <string_view>
@@ -146,19 +147,23 @@ void ApplyDelegate(lua_State* L, Event<A...>& event)
     }
 }
 
-/// A single callback field holds one callback: adding fills it, removing empties it when it holds that one.
+/// A field of one callback takes the same forms as an event: adding to a field that holds a callback makes it
+/// hold both (a `CallbackList`), removing takes out the last occurrence of that callback.
 template <class Sig>
 void ApplyDelegate(lua_State* L, Callback<Sig>& field)
 {
     Callback<Sig> callback;
-    if (CheckDelegate(L, 3, callback) == 2)
+    switch (CheckDelegate(L, 3, callback))
     {
-        if (field == callback)
-            field = nullptr;
-    }
-    else
-    {
+    case 1:
+        field = CallbackList<Sig>::Added(field, callback);
+        break;
+    case 2:
+        field = CallbackList<Sig>::Removed(field, callback);
+        break;
+    default:
         field = callback;
+        break;
     }
 }
 
