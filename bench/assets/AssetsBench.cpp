@@ -109,7 +109,7 @@ fs::path PackedFiles()
     static const fs::path package = []
     {
         const fs::path root = Folder("copy");
-        std::string bytes(256 * 1024, '\0');
+        std::string bytes(std::size_t{256} * 1024, '\0');
         for (std::size_t i = 0; i < bytes.size(); ++i)
             bytes[i] = static_cast<char>(i * 31 % 251);
         for (int i = 0; i < 40; ++i)

@@ -13,7 +13,7 @@ class InterruptedCopy : public Testing::AssetsFixture
 {
 protected:
     static constexpr int Files = 400;
-    static constexpr std::size_t Size = 256 * 1024;
+    static constexpr std::size_t Size = std::size_t{256} * 1024;
 
     InterruptedCopy()
     {

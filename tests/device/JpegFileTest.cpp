@@ -16,7 +16,7 @@ protected:
     /// The pixel at x, y (from the top) of RGBA pixels `width` wide.
     static std::uint32_t At(const std::vector<std::uint8_t>& pixels, int width, int x, int y)
     {
-        const std::uint8_t* p = &pixels[static_cast<std::size_t>((y * width + x) * 4)];
+        const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
         return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
     }
     static bool Near(std::uint32_t rgb, std::uint32_t expected)
@@ -31,11 +31,11 @@ protected:
 TEST_F(JpegFileTest, WritesAPictureThatReadsBackTopRowFirst)
 {
     const int width = 32, height = 16;
-    std::vector<std::uint8_t> pixels(width * height * 4);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
         {
-            std::uint8_t* p = &pixels[static_cast<std::size_t>((y * width + x) * 4)];
+            std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
             const bool top = y < height / 2;
             p[0] = top ? 220 : 20;
             p[1] = 30;
@@ -56,7 +56,7 @@ TEST_F(JpegFileTest, WritesAPictureThatReadsBackTopRowFirst)
 
 TEST_F(JpegFileTest, BadSizesAndUnwritablePathsAreReported)
 {
-    const std::vector<std::uint8_t> pixels(4 * 4 * 4, 255);
+    const std::vector<std::uint8_t> pixels(std::size_t{4} * 4 * 4, 255);
     EXPECT_THROW(Engine::WriteJpeg(folder / "a.jpg", 4, 5, pixels), Engine::ArgumentFailure);
     EXPECT_THROW(Engine::WriteJpeg(folder / "a.jpg", 0, 0, {}), Engine::ArgumentFailure);
     log.Expect("no-such-folder/a.jpg");

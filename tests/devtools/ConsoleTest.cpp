@@ -187,7 +187,7 @@ TEST(ConsoleText, LongMessagesAreCutAtWholeCharacters)
         {"short", "short"},
         {std::string(256, 'a'), std::string(256, 'a')},
         {std::string(257, 'a'), std::string(255, 'a') + note},
-        {chinese, chinese.substr(0, 255 * 3) + note},
+        {chinese, chinese.substr(0, std::size_t{255} * 3) + note},
         {"", ""},
     };
     for (const Case& c : cases)

@@ -70,7 +70,8 @@ protected:
         for (std::size_t i = 0; i < a.size(); ++i)
             if (i % 4 != 3)
                 sum += std::abs(int{a[i]} - int{b[i]});
-        return sum / static_cast<double>(a.size() / 4 * 3);
+        const std::size_t channels = a.size() / 4 * 3;
+        return sum / static_cast<double>(channels);
     }
 
     /// The brightness of the pixel at (x, y) from the bottom left: the sum of its colour channels.

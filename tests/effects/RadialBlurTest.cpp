@@ -111,7 +111,7 @@ protected:
         if (ownMaterial)
             raw.SetMaterial(Engine::Material::WithShader("UI/RadialBlur"));
         // Stripes, so that a blur shows.
-        std::vector<std::uint8_t> stripes(16 * 16 * 4, 255);
+        std::vector<std::uint8_t> stripes(std::size_t{16} * 16 * 4, 255);
         for (int i = 0; i < 16 * 16; ++i)
             if ((i % 16) / 2 % 2 == 0)
                 stripes[static_cast<std::size_t>(i) * 4] = stripes[static_cast<std::size_t>(i) * 4 + 1] = 0;

@@ -5,6 +5,7 @@
 #include "render/Light.h"
 #include "render/MeshRenderer.h"
 
+#include <cmath>
 #include <glm/vec3.hpp>
 #include <string>
 #include <vector>
@@ -39,7 +40,7 @@ protected:
     /// Runs frames of 0.05 s for about `seconds`.
     void Run(double seconds)
     {
-        for (int i = 0; i < static_cast<int>(seconds / 0.05 + 0.5); ++i)
+        for (int i = 0; i < static_cast<int>(std::lround(seconds / 0.05)); ++i)
             Advance(0.05);
     }
 

@@ -87,7 +87,8 @@ TEST_F(TextDrawing, ChangingOneLabelRebuildsThatLabelOnly)
 {
     std::vector<Text*> labels;
     for (int i = 0; i < 6; ++i)
-        labels.push_back(&AddText("Label" + std::to_string(i), "score 0", {0, i * 15.0f}, {100, i * 15.0f + 15}));
+        labels.push_back(&AddText("Label" + std::to_string(i), "score 0", {0, static_cast<float>(i) * 15.0f},
+                                  {100, static_cast<float>(i) * 15.0f + 15}));
     Frame();
     EXPECT_EQ(GraphicRebuilds(2), 0) << "idle labels rebuild nothing";
     labels[3]->SetText("score 0");

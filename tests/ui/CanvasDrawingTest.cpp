@@ -65,12 +65,12 @@ TEST_F(CanvasDrawing, NeighbouringImagesOfOneTextureAreOneDrawCall)
 TEST_F(CanvasDrawing, SlicedImagesKeepTheirBordersAndRawImagesShowTheirTexture)
 {
     // 4x4 texture: a red frame one pixel wide round a green middle.
-    std::vector<std::uint8_t> frame(4 * 4 * 4);
+    std::vector<std::uint8_t> frame(std::size_t{4} * 4 * 4);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
         {
             const bool edge = x == 0 || y == 0 || x == 3 || y == 3;
-            std::uint8_t* p = &frame[static_cast<std::size_t>((y * 4 + x) * 4)];
+            std::uint8_t* p = &frame[(static_cast<std::size_t>(y) * 4 + x) * 4];
             p[0] = edge ? 255 : 0;
             p[1] = edge ? 0 : 255;
             p[2] = 0;

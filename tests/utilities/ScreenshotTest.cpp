@@ -50,7 +50,7 @@ TEST_F(ScreenshotTest, TheScreenGoesToAJpegInTheDataFolderAtTheEndOfTheFrame)
     const auto pixels = Engine::ReadImageRgba(data / "Screenshot.jpg", width, height);
     ASSERT_EQ(width, 64);
     ASSERT_EQ(height, 48);
-    const std::uint8_t* centre = &pixels[static_cast<std::size_t>((24 * width + 32) * 4)];
+    const std::uint8_t* centre = &pixels[(std::size_t{24} * width + 32) * 4];
     EXPECT_NEAR(centre[0], 26, 12);
     EXPECT_NEAR(centre[1], 153, 12);
     EXPECT_NEAR(centre[2], 230, 12);

@@ -68,13 +68,13 @@ TEST_F(EffectsTest, TheRadarPolygonAndTheRing)
         int segments;
         std::size_t vertices, indices;
     } rings[] = {
-        {"half a ring", false, 0.5f, 20, 20, 18 * 3},
-        {"a whole ring is closed", false, 1, 20, 40, 40 * 3},
-        {"a whole disc", true, 1, 20, 21, 20 * 3},
+        {"half a ring", false, 0.5f, 20, 20, 18UL * 3},
+        {"a whole ring is closed", false, 1, 20, 40, 40UL * 3},
+        {"a whole disc", true, 1, 20, 21, 20UL * 3},
         {"no segments", true, 1, 0, 0, 0},
         {"nothing filled", false, 0, 20, 0, 0},
         // A share no screen could show is drawn up to a bound; one that is no number draws nothing.
-        {"a share beyond any mesh", true, 1e30f, 20, 65537, 65535 * 3},
+        {"a share beyond any mesh", true, 1e30f, 20, 65537, 65535UL * 3},
         {"a share that is no number", false, std::nanf(""), 20, 0, 0},
     };
     for (const auto& test : rings)
