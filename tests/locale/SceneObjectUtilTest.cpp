@@ -77,6 +77,12 @@ TEST_F(SceneObjectUtilTest, ChildrenComeFromTemplatesOrBareUnderTheParentAtItsOr
     EXPECT_EQ(Eval("plain.transform.childCount"), "5") << "the path without a template made nothing";
     EXPECT_NE(ErrorOf("SceneObjectUtil.AddChildComponent(Velk.Locale, plain.transform)").find("not a component"),
               std::string::npos);
+    for (const char* call : {"SceneObjectUtil.AddChilds(plain.transform, cell, -1)",
+                             "SceneObjectUtil.AddChilds(plain.transform, 'UI/Cell', -3)",
+                             "SceneObjectUtil.AddChildsComponent(Engine.UI.Text, plain.transform, cell, -1)",
+                             "SceneObjectUtil.AddChildsComponent(Engine.UI.Text, plain.transform, 'UI/Cell', -2)"})
+        EXPECT_NE(ErrorOf(call).find("count: -"), std::string::npos) << call;
+    EXPECT_EQ(Eval("plain.transform.childCount"), "5") << "a negative count made nothing";
 }
 
 TEST_F(SceneObjectUtilTest, AComponentFormTakesTheChildsOwnComponentBeforeAddingOne)
