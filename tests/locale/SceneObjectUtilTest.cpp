@@ -1,6 +1,9 @@
+#include "client/app/SceneObjectUtil.h"
+
 #include "LocaleFixture.h"
 #include "client/core/ExtensionMethod.h"
 #include "client/core/SetPropertyUtilityExt.h"
+#include "ui/Image.h"
 
 #include <memory>
 #include <string>
@@ -86,6 +89,31 @@ TEST_F(SceneObjectUtilTest, ChildrenComeFromTemplatesOrBareUnderTheParentAtItsOr
                              "SceneObjectUtil.AddChildsComponent(Engine.UI.Text, plain.transform, 'UI/Cell', -2)"})
         EXPECT_NE(ErrorOf(call).find("count: -"), std::string::npos) << call;
     EXPECT_EQ(Eval("plain.transform.childCount"), "5") << "a negative count made nothing";
+}
+
+// The typed forms that C++ callers use: a parent alone gives an empty child that carries the component.
+TEST_F(SceneObjectUtilTest, TypedFormsGiveTheChildsComponent)
+{
+    Engine::SceneObject& panel = Engine::SceneObject::Create("Typed");
+    panel.UseRectTransform();
+    Engine::Transform* parent = &panel.transform();
+
+    Engine::Image& bare = SceneObjectUtil::AddChild<Engine::Image>(parent);
+    EXPECT_EQ(bare.sceneObject().name(), "New Object");
+    EXPECT_NE(bare.sceneObject().rectTransform(), nullptr);
+    EXPECT_EQ(&bare.transform().parent()->sceneObject(), &panel);
+
+    Engine::Image& made = SceneObjectUtil::AddChild<Engine::Image>(parent, "UI/Cell");
+    EXPECT_EQ(made.sceneObject().name(), "Cell");
+    EXPECT_EQ(made.transform().localScale(), glm::vec3(1.0f));
+
+    EXPECT_TRUE(SceneObjectUtil::AddChilds<Engine::Image>(parent, "", 3).empty());
+    const auto bareOnes = SceneObjectUtil::AddChilds<Engine::Image>(parent, "UI/Nothing", 2);
+    ASSERT_EQ(bareOnes.size(), 2u);
+    EXPECT_EQ(bareOnes[1]->sceneObject().name(), "New Object");
+    EXPECT_EQ(SceneObjectUtil::AddChilds<Engine::Image>(parent, "UI/Cell", 2).size(), 2u);
+    EXPECT_EQ(panel.childCount(), 6u);
+    EXPECT_EQ(SceneObjectUtil::Load(""), nullptr);
 }
 
 TEST_F(SceneObjectUtilTest, AComponentFormTakesTheChildsOwnComponentBeforeAddingOne)
