@@ -61,6 +61,7 @@ TEST_F(SceneObjectUtilTest, ChildrenComeFromTemplatesOrBareUnderTheParentAtItsOr
         {"describe(SceneObjectUtil.AddChild(nil, cell))", "Cell plain under root at 0,0,0 x1"},
         {"describe(SceneObjectUtil.AddChild(nil, nil))", "New Object plain under root at 0,0,0 x1"},
         {"describe(SceneObjectUtil.AddChild(nil))", "nil"},
+        {"describe(SceneObjectUtil.AddChild(panel.transform, panel))", "Panel rect under Panel at 0,0,0 x1"},
         {"describe(SceneObjectUtil.AddChild(plain.transform, 'UI/Nothing'))", "nil"},
         {"describe(SceneObjectUtil.AddChild(plain.transform))", "nil"},
         {"each(SceneObjectUtil.AddChilds(panel.transform, '', 5))", "0: "},
