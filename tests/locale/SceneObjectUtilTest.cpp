@@ -1,6 +1,9 @@
+#include "client/app/SceneObjectUtil.h"
+
 #include "LocaleFixture.h"
 #include "client/core/ExtensionMethod.h"
 #include "client/core/SetPropertyUtilityExt.h"
+#include "ui/Image.h"
 
 #include <memory>
 #include <string>
@@ -55,6 +58,10 @@ TEST_F(SceneObjectUtilTest, ChildrenComeFromTemplatesOrBareUnderTheParentAtItsOr
         {"describe(SceneObjectUtil.AddChild(panel.transform, 'UI/Cell'))", "Cell rect under Panel at 0,0,0 x1"},
         {"describe(SceneObjectUtil.AddChild('UI/Cell'))", "Cell plain under root at 0,0,0 x1"},
         {"describe(SceneObjectUtil.AddChild(panel.transform, nil))", "New Object rect under Panel at 0,0,0 x1"},
+        {"describe(SceneObjectUtil.AddChild(nil, cell))", "Cell plain under root at 0,0,0 x1"},
+        {"describe(SceneObjectUtil.AddChild(nil, nil))", "New Object plain under root at 0,0,0 x1"},
+        {"describe(SceneObjectUtil.AddChild(nil))", "nil"},
+        {"describe(SceneObjectUtil.AddChild(panel.transform, panel))", "Panel rect under Panel at 0,0,0 x1"},
         {"describe(SceneObjectUtil.AddChild(plain.transform, 'UI/Nothing'))", "nil"},
         {"describe(SceneObjectUtil.AddChild(plain.transform))", "nil"},
         {"each(SceneObjectUtil.AddChilds(panel.transform, '', 5))", "0: "},
@@ -77,6 +84,37 @@ TEST_F(SceneObjectUtilTest, ChildrenComeFromTemplatesOrBareUnderTheParentAtItsOr
     EXPECT_EQ(Eval("plain.transform.childCount"), "5") << "the path without a template made nothing";
     EXPECT_NE(ErrorOf("SceneObjectUtil.AddChildComponent(Velk.Locale, plain.transform)").find("not a component"),
               std::string::npos);
+    for (const char* call : {"SceneObjectUtil.AddChilds(plain.transform, cell, -1)",
+                             "SceneObjectUtil.AddChilds(plain.transform, 'UI/Cell', -3)",
+                             "SceneObjectUtil.AddChildsComponent(Engine.UI.Text, plain.transform, cell, -1)",
+                             "SceneObjectUtil.AddChildsComponent(Engine.UI.Text, plain.transform, 'UI/Cell', -2)"})
+        EXPECT_NE(ErrorOf(call).find("count: -"), std::string::npos) << call;
+    EXPECT_EQ(Eval("plain.transform.childCount"), "5") << "a negative count made nothing";
+}
+
+// The typed forms that C++ callers use: a parent alone gives an empty child that carries the component.
+TEST_F(SceneObjectUtilTest, TypedFormsGiveTheChildsComponent)
+{
+    Engine::SceneObject& panel = Engine::SceneObject::Create("Typed");
+    panel.UseRectTransform();
+    Engine::Transform* parent = &panel.transform();
+
+    Engine::Image& bare = SceneObjectUtil::AddChild<Engine::Image>(parent);
+    EXPECT_EQ(bare.sceneObject().name(), "New Object");
+    EXPECT_NE(bare.sceneObject().rectTransform(), nullptr);
+    EXPECT_EQ(&bare.transform().parent()->sceneObject(), &panel);
+
+    Engine::Image& made = SceneObjectUtil::AddChild<Engine::Image>(parent, "UI/Cell");
+    EXPECT_EQ(made.sceneObject().name(), "Cell");
+    EXPECT_EQ(made.transform().localScale(), glm::vec3(1.0f));
+
+    EXPECT_TRUE(SceneObjectUtil::AddChilds<Engine::Image>(parent, "", 3).empty());
+    const auto bareOnes = SceneObjectUtil::AddChilds<Engine::Image>(parent, "UI/Nothing", 2);
+    ASSERT_EQ(bareOnes.size(), 2u);
+    EXPECT_EQ(bareOnes[1]->sceneObject().name(), "New Object");
+    EXPECT_EQ(SceneObjectUtil::AddChilds<Engine::Image>(parent, "UI/Cell", 2).size(), 2u);
+    EXPECT_EQ(panel.childCount(), 6u);
+    EXPECT_EQ(SceneObjectUtil::Load(""), nullptr);
 }
 
 TEST_F(SceneObjectUtilTest, AComponentFormTakesTheChildsOwnComponentBeforeAddingOne)

@@ -1,5 +1,6 @@
 #include "client/app/SceneObjectUtil.h"
 
+#include "base/Failure.h"
 #include "client/assets/Assets.h"
 #include "scene/Instantiate.h"
 #include "scene/RectTransform.h"
@@ -9,6 +10,14 @@ namespace
 Engine::Transform* TransformOf(Engine::Component* parent)
 {
     return parent ? &parent->transform() : nullptr;
+}
+
+// Checked before anything is made, so that a bad count leaves no stray children behind.
+std::size_t CountOf(int count)
+{
+    if (count < 0)
+        throw Engine::ArgumentOutOfRangeFailure("count: " + std::to_string(count) + " is negative");
+    return static_cast<std::size_t>(count);
 }
 } // namespace
 
@@ -66,6 +75,7 @@ Engine::SceneObject* SceneObjectUtil::AddChild(Engine::Component* /*parent*/)
 std::vector<Engine::Handle<Engine::SceneObject>> SceneObjectUtil::AddChilds(Engine::Component* parent,
                                                                             const std::string& path, int count)
 {
+    CountOf(count);
     if (path.empty())
         return {};
     const auto stored = Load(path);
@@ -76,7 +86,7 @@ std::vector<Engine::Handle<Engine::SceneObject>>
 SceneObjectUtil::AddChilds(Engine::Component* parent, const Engine::SceneObject* stored, int count)
 {
     std::vector<Engine::Handle<Engine::SceneObject>> children;
-    children.reserve(count);
+    children.reserve(CountOf(count));
     for (int i = 0; i < count; ++i)
         children.emplace_back(AddChild(parent, stored));
     return children;
@@ -104,6 +114,7 @@ std::vector<Engine::Handle<Engine::Component>> SceneObjectUtil::AddChildsCompone
                                                                                    Engine::Component* parent,
                                                                                    const std::string& path, int count)
 {
+    CountOf(count);
     if (path.empty())
         return {};
     const auto stored = Load(path);
@@ -116,7 +127,7 @@ std::vector<Engine::Handle<Engine::Component>> SceneObjectUtil::AddChildsCompone
                                                                                    int count)
 {
     std::vector<Engine::Handle<Engine::Component>> components;
-    components.reserve(count);
+    components.reserve(CountOf(count));
     for (int i = 0; i < count; ++i)
         components.emplace_back(AddChildComponent(type, parent, stored));
     return components;

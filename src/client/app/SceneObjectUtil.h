@@ -26,7 +26,8 @@ public:
     /// Makes nothing: a child needs a template or a path (the typed form makes an empty one).
     static Engine::SceneObject* AddChild(Engine::Component* parent);
 
-    /// `count` children; an empty path gives none, a path without a template `count` empty objects.
+    /// `count` children; an empty path gives none, a path without a template `count` empty objects. A negative count
+    /// is an argument failure, and makes nothing.
     static std::vector<Engine::Handle<Engine::SceneObject>> AddChilds(Engine::Component* parent,
                                                                       const std::string& path, int count);
     static std::vector<Engine::Handle<Engine::SceneObject>> AddChilds(Engine::Component* parent,

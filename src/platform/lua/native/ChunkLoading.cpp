@@ -1,4 +1,5 @@
-// Chunk loading for the script host: plain and precompiled chunks go straight to Lua, keyed ones are decoded first.
+// Chunk loading for the script host: plain source goes straight to Lua, keyed source is decoded first, and
+// precompiled chunks are refused in either form.
 
 #include "lua/native/KeyedForm.h"
 #include "lua/native/LibrarySettings.h"

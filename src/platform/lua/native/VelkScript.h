@@ -43,10 +43,11 @@ using luaX_Reporter = void (*)(const char* message);
 /// the file calls; it is set once at start, before any script is loaded.
 LUAX_API void luaX_initKey(int kind, int key);
 
-/// Loads a chunk like luaL_loadbuffer and with its results: plain source, a precompiled chunk, or either one in the
-/// keyed form. A keyed chunk whose header does not match the key, or whose body was altered, leaves an error
-/// message that starts with the chunk's name and gives LUA_ERRSYNTAX. A precompiled chunk is trusted as Lua trusts
-/// it: the interpreter does not check its instructions.
+/// Loads a chunk like luaL_loadbuffer and with its results: plain source, or source in the keyed form. A keyed
+/// chunk whose header does not match the key, or whose body was altered, leaves an error message that starts with
+/// the chunk's name and gives LUA_ERRSYNTAX. A precompiled chunk, plain or keyed, is refused with Lua's own
+/// "attempt to load a binary chunk" error: the interpreter does not check a chunk's instructions, so a crafted one
+/// could break it.
 LUAX_API int luaX_loadbuffer(lua_State* state, const char* bytes, size_t size, const char* chunkName);
 
 /// Makes the keyed form of a chunk or file with `key`. Returns a buffer of *length bytes, or null when the input is
