@@ -174,6 +174,10 @@ TEST_F(ReceiverTest, MemberConversions)
         {Velk::JsonValue("six"), "FormatException", "FormatException"},
         {Velk::JsonValue(""), "FormatException", "FormatException"},
         {Velk::JsonValue("+"), "FormatException", "FormatException"},
+        {Velk::JsonValue("+-5"), "FormatException", "FormatException"},
+        {Velk::JsonValue(1e300), "OverflowException", "OverflowException"},
+        {Velk::JsonValue("-1e39"), "FormatException", "OverflowException"},
+        {Velk::JsonValue("1e-60"), "FormatException", "0"},
         {Velk::JsonValue(true), "InvalidCastException", "InvalidCastException"},
         {Velk::JsonValue(nullptr), "0", "0"},
     };
