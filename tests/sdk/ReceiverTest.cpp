@@ -129,6 +129,7 @@ TEST_F(ReceiverTest, BadRepliesAreIgnoredOrStopWithAFailureAndTheNextOneIsHandle
         {R"({"op":"LoginError","retCode":3000000000,"retMsg":"m"})", "OverflowException"},
         {R"({"op":"LoginError","retCode":1})", "NullReferenceException"},
         {R"({"op":"LoginSuccess","tksso":"a"})", ""},
+        {R"({"op":"GetServerList"})", ""}, // nobody listens, so the missing list is never read
     };
     for (const Case& c : cases)
     {
