@@ -8,6 +8,7 @@
 #include "scene/SceneManager.h"
 
 #include <regex>
+#include <string>
 
 namespace Testing
 {
@@ -103,8 +104,11 @@ TEST_F(EntryRoadTest, ScriptsCallTheActivityWithTheirArgumentList)
         Velk.External.VelkSDKUtil.Call("IncrementAchievements", {"a1", 3})
         Velk.External.VelkSDKUtil.Call("ShowAchievements")
         Velk.External.VelkSDKUtil.CallStatic("Ping", {"from a script"})
+        Velk.External.VelkSDKUtil.CallStatic("Ping", {"zero\0byte"})
     )");
-    EXPECT_EQ(TakeJavaCalls(), "IncrementAchievements(\"a1\", 3)\nShowAchievements()\nPing(\"from a script\")");
+    using namespace std::string_literals;
+    EXPECT_EQ(TakeJavaCalls(),
+              "IncrementAchievements(\"a1\", 3)\nShowAchievements()\nPing(\"from a script\")\nPing(\"zero\0byte\")"s);
     EXPECT_NE(ErrorOf(R"(Velk.External.VelkSDKUtil.Call("IncrementAchievements", {"a1", 1 << 32}))")
                   .find("ArgumentException"),
               std::string::npos);

@@ -4,6 +4,7 @@
 #include "scene/Component.h"
 #include "scene/SceneObject.h"
 
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -141,8 +142,26 @@ struct Recorder : Engine::Component, Engine::JavaMessageReceiver
     void OnJavaMessage(const std::string& method, const std::string& text) override
     {
         received.push_back(method + ":" + text);
+        if (method == "Fail" && text == "engine")
+            throw Engine::InvalidOperationFailure("engine failure");
+        if (method == "Fail")
+            throw std::runtime_error("library failure");
     }
 };
+
+/// A receiver that fails, with a failure of ours or of any library, costs only its own message: the failure is
+/// logged and the messages behind it still arrive in the same frame.
+TEST_F(JavaBridgeTest, AFailingReceiverLosesNoMessageBehindIt)
+{
+    auto& recorder = Engine::SceneObject::Create("VelkSDK").AddComponent<Recorder>();
+    Engine::JavaMessages::Post("VelkSDK", "Fail", "engine");
+    Engine::JavaMessages::Post("VelkSDK", "Fail", "library");
+    Engine::JavaMessages::Post("VelkSDK", "After", "x");
+    log.Expect("InvalidOperationException: engine failure");
+    log.Expect("library failure");
+    Frame();
+    EXPECT_EQ(recorder.received, (std::vector<std::string>{"Fail:engine", "Fail:library", "After:x"}));
+}
 
 TEST_F(JavaBridgeTest, MessagesFromJavaThreadsArriveOnTheMainThreadInOrder)
 {

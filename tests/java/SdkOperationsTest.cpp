@@ -5,6 +5,7 @@
 #include "scene/SceneObject.h"
 
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <thread>
 
@@ -87,6 +88,10 @@ TEST_F(SdkOperationsTest, EveryOperationMakesItsJavaCall)
          R"(SubmitRoleInfo("unknown", "r1", "Ann", "5", 1L, {vip=3}))"},
         {none([] { Sdk::OnPurchaseSucc(6.99f); }), "OnPurchaseSucc(6)"},
         {none([] { Sdk::OnPurchaseSucc(-1.5f); }), "OnPurchaseSucc(-1)"},
+        {none([] { Sdk::OnPurchaseSucc(3e9f); }), "",
+         "ArgumentOutOfRangeException: money 3000000000 is outside the int range"},
+        {none([] { Sdk::OnPurchaseSucc(std::numeric_limits<float>::quiet_NaN()); }), "",
+         "ArgumentOutOfRangeException: money nan is outside the int range"},
         {none([] { Sdk::OnCreateRoleSucc(12); }), "OnCreateRoleSucc(12)"},
         {none([] { Sdk::OnRoleLevelChange(30); }), "OnRoleLevelChange(30)"},
         {none([] { Sdk::InitChat("u1"); }), "InitChat(\"u1\")"},

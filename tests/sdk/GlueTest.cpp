@@ -198,6 +198,28 @@ TEST_F(GlueTest, AListWithoutItsScriptFunctionStopsBeforeTheGameStarts)
     EXPECT_EQ(TakeScriptCalls(), "");
 }
 
+/// A script callback appended to the login field runs after the permanent handler and the pending logins; one
+/// that replaces the field leaves it alone in there.
+TEST_F(GlueTest, ScriptsAppendToOrReplaceTheLoginField)
+{
+    StartGlue("SetTK");
+    const std::string reply = R"({"op":"LoginSuccess","tksso":"A","tkperson":"B","userName":"u","userId":"1"})";
+    Lua(R"(
+        local sdk = Velk.External.VelkSDK
+        sdk.Login(function(sso) calls[#calls + 1] = "pending " .. sso end, function() end)
+        sdk.onLoginSuccess = {"+=", function(sso) calls[#calls + 1] = "appended " .. sso end}
+    )");
+    Reply(reply);
+    EXPECT_EQ(TakeScriptCalls(), "SetTK(A,B); pending A; appended A");
+    Lua(R"(
+        local sdk = Velk.External.VelkSDK
+        sdk.Login(function(sso) calls[#calls + 1] = "dropped " .. sso end, function() end)
+        sdk.onLoginSuccess = function(sso) calls[#calls + 1] = "alone " .. sso end
+    )");
+    Reply(reply);
+    EXPECT_EQ(TakeScriptCalls(), "alone A");
+}
+
 TEST_F(GlueTest, TheExitConfirmationLeavesForTheBlankSceneAndQuits)
 {
     StartGlue("");

@@ -129,6 +129,7 @@ TEST_F(ReceiverTest, BadRepliesAreIgnoredOrStopWithAFailureAndTheNextOneIsHandle
         {R"({"op":"LoginError","retCode":3000000000,"retMsg":"m"})", "OverflowException"},
         {R"({"op":"LoginError","retCode":1})", "NullReferenceException"},
         {R"({"op":"LoginSuccess","tksso":"a"})", ""},
+        {R"({"op":"GetServerList"})", ""}, // nobody listens, so the missing list is never read
     };
     for (const Case& c : cases)
     {
@@ -174,6 +175,10 @@ TEST_F(ReceiverTest, MemberConversions)
         {Velk::JsonValue("six"), "FormatException", "FormatException"},
         {Velk::JsonValue(""), "FormatException", "FormatException"},
         {Velk::JsonValue("+"), "FormatException", "FormatException"},
+        {Velk::JsonValue("+-5"), "FormatException", "FormatException"},
+        {Velk::JsonValue(1e300), "OverflowException", "OverflowException"},
+        {Velk::JsonValue("-1e39"), "FormatException", "OverflowException"},
+        {Velk::JsonValue("1e-60"), "FormatException", "0"},
         {Velk::JsonValue(true), "InvalidCastException", "InvalidCastException"},
         {Velk::JsonValue(nullptr), "0", "0"},
     };

@@ -108,7 +108,11 @@ Engine::JavaArgs JavaArgsAt(lua_State* L, int index)
         else if (type == LUA_TNUMBER)
             args.emplace_back(static_cast<double>(lua_tonumber(L, -1)));
         else if (type == LUA_TSTRING)
-            args.emplace_back(std::string(lua_tostring(L, -1)));
+        {
+            std::size_t length = 0;
+            const char* text = lua_tolstring(L, -1, &length);
+            args.emplace_back(std::string(text, length)); // whole, also past a zero byte
+        }
         else if (type == LUA_TBOOLEAN)
             args.emplace_back(lua_toboolean(L, -1) != 0);
         else

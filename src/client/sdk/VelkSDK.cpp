@@ -1,11 +1,13 @@
 #include "client/sdk/VelkSDK.h"
 
+#include "base/Failure.h"
 #include "base/Log.h"
 #include "client/sdk/VelkSDKUtil.h"
 #include "lua/ScriptRef.h"
 #include "lua/State.h"
 
 #include <cmath>
+#include <fmt/format.h>
 #include <limits>
 
 namespace Velk::External
@@ -225,7 +227,12 @@ void VelkSDK::SubmitRoleInfo(GamePhase phase, const std::string& roleId, const s
 
 void VelkSDK::OnPurchaseSucc(float money)
 {
-    const int whole = static_cast<int>(std::trunc(money));
+    // Past the int range (or not a number at all) there is no whole amount to report.
+    const float truncated = std::trunc(money);
+    if (!(truncated >= static_cast<float>(std::numeric_limits<int>::min()) &&
+          truncated < -static_cast<float>(std::numeric_limits<int>::min())))
+        throw Engine::ArgumentOutOfRangeFailure(fmt::format("money {} is outside the int range", money));
+    const int whole = static_cast<int>(truncated);
     Engine::Log::Info("1 VelkSDK :OnPurchaseSucc money is {}", money);
     Engine::Log::Info("2 VelkSDK :OnPurchaseSucc {}", whole);
     Activity("OnPurchaseSucc", {whole});

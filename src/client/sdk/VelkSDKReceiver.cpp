@@ -61,6 +61,33 @@ bool IsNumber(const JsonValue& value)
            value.Is<double>();
 }
 
+/// Where the digits of a numeric text start: past one plus sign, which the number reader does not take itself.
+/// A sign after it ("+-5") is left in place so that the reader refuses it.
+const char* UnsignedStart(const std::string& text)
+{
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-')
+        return text.data() + 1;
+    return text.data();
+}
+
+/// A number as a float; one beyond the float's range stops the reply rather than turning into an infinity.
+float InFloatRange(long double number, const std::string& name)
+{
+    if (std::abs(number) > std::numeric_limits<float>::max())
+        throw Engine::OverflowFailure("SDK reply \"" + name + "\" is outside the float range");
+    return static_cast<float>(number);
+}
+
+/// A numeric text that a float cannot hold: too small a value goes to the nearest float (zero at the end), too
+/// large a value is an overflow. The wider reader tells the two apart.
+float NearFloat(const char* begin, const char* end, const std::string& name)
+{
+    long double number = 0;
+    if (std::from_chars(begin, end, number).ec != std::errc())
+        throw Engine::OverflowFailure("SDK reply \"" + name + "\" is outside the float range");
+    return InFloatRange(number, name);
+}
+
 /// "inited": a boolean as it is, a number non-zero, the text "true" or "false" in any case; absent is false.
 bool Flag(const JsonTable& item)
 {
@@ -246,9 +273,7 @@ int VelkSDKReceiver::IntOf(const JsonValue* value, const std::string& name)
     {
         const auto& text = value->As<std::string>();
         int result = 0;
-        const char* begin = text.data();
-        if (!text.empty() && text[0] == '+')
-            ++begin;
+        const char* begin = UnsignedStart(text);
         const auto [end, error] = std::from_chars(begin, text.data() + text.size(), result);
         if (error == std::errc::result_out_of_range)
             throw Engine::OverflowFailure("SDK reply \"" + name + "\" is outside the 32-bit range");
@@ -264,15 +289,17 @@ float VelkSDKReceiver::FloatOf(const JsonValue* value, const std::string& name)
     if (!value || value->IsNull())
         return 0;
     if (IsNumber(*value))
-        return static_cast<float>(NumberOf(*value));
+    {
+        return InFloatRange(NumberOf(*value), name);
+    }
     if (value->Is<std::string>())
     {
         const auto& text = value->As<std::string>();
         float result = 0;
-        const char* begin = text.data();
-        if (!text.empty() && text[0] == '+')
-            ++begin;
+        const char* begin = UnsignedStart(text);
         const auto [end, error] = std::from_chars(begin, text.data() + text.size(), result);
+        if (error == std::errc::result_out_of_range && end == text.data() + text.size())
+            return NearFloat(begin, end, name);
         if (error != std::errc() || end != text.data() + text.size() || begin == end)
             throw Engine::FormatFailure("SDK reply \"" + name + "\" is not a number: " + text);
         return result;

@@ -7,6 +7,7 @@
 #include "scene/SceneObject.h"
 
 #include <deque>
+#include <exception>
 #include <mutex>
 
 namespace Engine
@@ -80,6 +81,10 @@ void JavaMessages::Deliver()
         catch (const Failure& failure)
         {
             Log::Exception(failure.FullText());
+        }
+        catch (const std::exception& failure)
+        {
+            Log::Exception(failure.what());
         }
     }
 }
