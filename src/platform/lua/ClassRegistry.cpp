@@ -2,11 +2,11 @@
 
 #include "base/Failure.h"
 #include "base/Object.h"
+#include "base/Reversed.h"
 #include "lua/Dispatch.h"
 #include "lua/TopGuard.h"
 
 #include <fmt/format.h>
-#include <ranges>
 
 namespace Engine::Lua
 {
@@ -186,7 +186,7 @@ bool ClassRegistry::PathDown(const ClassInfo& from, const ClassInfo& to, void*& 
     std::vector<const ClassInfo*> chain;
     for (const ClassInfo* c = &to; c && c != &from; c = c->parent)
         chain.push_back(c);
-    for (auto& step : std::ranges::reverse_view(chain))
+    for (auto& step : Reversed(chain))
     {
         if (!step->fromParent)
             return false;

@@ -1,13 +1,13 @@
 #include "scene/SceneObject.h"
 
 #include "base/Log.h"
+#include "base/Reversed.h"
 #include "scene/ComponentType.h"
 #include "scene/RectTransform.h"
 #include "scene/Scene.h"
 #include "scene/World.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace Engine
 {
@@ -266,7 +266,7 @@ void SceneObject::DestroyImmediate()
             if (auto owned = object->Detach())
                 world.Bury(std::move(owned));
     }
-    for (auto& it : std::ranges::reverse_view(subtree))
+    for (auto& it : Reversed(subtree))
         if (SceneObject* object = it.TryGet())
             object->MarkDestroyed();
     Handle<SceneObject> parent(m_Parent);

@@ -1,13 +1,13 @@
 #include "client/ui/lists/UITableView.h"
 
 #include "base/Failure.h"
+#include "base/Reversed.h"
 #include "scene/Fields.h"
 #include "scene/RectTransform.h"
 #include "scene/SceneObject.h"
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <utility>
 
 namespace Velk
@@ -184,7 +184,7 @@ void UITableView::AddDataAt(int index, ItemData data, const std::string& identif
     m_Datas.insert(m_Datas.begin() + index, Data{true, {0, 0, 0, 0}, identifier, std::move(data), State::Normal});
     if (!appended)
     {
-        for (int& selected : std::ranges::reverse_view(m_SelectedIndices))
+        for (int& selected : Engine::Reversed(m_SelectedIndices))
             if (selected >= index)
                 ++selected;
         for (const auto& cell : m_ActiveCells)

@@ -1,6 +1,7 @@
 #include "client/ui/views/UIViewRoot.h"
 
 #include "base/Failure.h"
+#include "base/Reversed.h"
 #include "client/app/VelkHelper.h"
 #include "client/ui/views/UIContext.h"
 #include "client/ui/views/UIScriptableView.h"
@@ -14,7 +15,6 @@
 #include "ui/GraphicRaycaster.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace Velk
 {
@@ -268,7 +268,7 @@ void UIViewRoot::Close(const EntityRef& entity, bool destroy, bool checkState, b
 
 void UIViewRoot::Close(UIView& view, bool destroy, bool checkState)
 {
-    for (auto& record : std::ranges::reverse_view(m_Entities))
+    for (auto& record : Engine::Reversed(m_Entities))
         if (record->view.get() == &view)
         {
             Close(EntityRef(record), destroy, checkState, false);
@@ -279,7 +279,7 @@ void UIViewRoot::Close(UIView& view, bool destroy, bool checkState)
 void UIViewRoot::CloseAll(bool destroy)
 {
     std::vector<EntityRef> records = m_Entities;
-    for (auto& record : std::ranges::reverse_view(records))
+    for (auto& record : Engine::Reversed(records))
         if (record->view && record->phase != Entity::Phase::Closing && record->phase != Entity::Phase::Closed)
             Close(record, destroy, false, false);
     ClearPushStates();

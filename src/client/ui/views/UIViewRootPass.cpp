@@ -1,3 +1,4 @@
+#include "base/Reversed.h"
 #include "client/script_host/VelkLua.h"
 #include "client/ui/views/UIContext.h"
 #include "client/ui/views/UIScriptableView.h"
@@ -7,7 +8,6 @@
 #include "scene/SceneObject.h"
 #include "scene/World.h"
 
-#include <ranges>
 #include <utility>
 
 namespace Velk
@@ -68,7 +68,7 @@ void UIViewRoot::Update()
     {
         // Each queued step is looked up again before it runs: callbacks may carry out, drop or add steps.
         std::vector<std::pair<Engine::Ref<Opening>, std::uint64_t>> openings;
-        for (auto& opening : std::ranges::reverse_view(m_Openings))
+        for (auto& opening : Engine::Reversed(m_Openings))
             openings.emplace_back(opening, opening->serial);
         for (const auto& [opening, serial] : openings)
             if (Queued(opening, serial))
@@ -77,7 +77,7 @@ void UIViewRoot::Update()
     if (!m_Closings.empty())
     {
         std::vector<std::pair<Engine::Ref<Closing>, std::uint64_t>> closings;
-        for (auto& closing : std::ranges::reverse_view(m_Closings))
+        for (auto& closing : Engine::Reversed(m_Closings))
             closings.emplace_back(closing, closing->serial);
         for (const auto& [closing, serial] : closings)
             if (Queued(closing, serial))
@@ -274,7 +274,7 @@ void UIViewRoot::TearDown()
     m_FastFocusEntity = nullptr;
     std::vector<EntityRef> records = std::move(m_Entities);
     m_Entities.clear();
-    for (auto& record : std::ranges::reverse_view(records))
+    for (auto& record : Engine::Reversed(records))
     {
         const Engine::Ref<UIView> view = record->view;
         if (!view)

@@ -1,10 +1,10 @@
+#include "base/Reversed.h"
 #include "client/ui/views/UIContext.h"
 #include "client/ui/views/UIScriptableView.h"
 #include "client/ui/views/UIViewRoot.h"
 #include "client/ui/views/UIViewRootShared.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace Velk
 {
@@ -34,7 +34,7 @@ void UIViewRoot::RemoveEntity(const EntityRef& entity)
 
 UIViewRoot::EntityRef UIViewRoot::TryGet(const std::string& ident, bool checkInvisible) const
 {
-    for (const auto& record : std::ranges::reverse_view(m_Entities))
+    for (const auto& record : Engine::Reversed(m_Entities))
     {
         const auto* view = record->view ? dynamic_cast<const UIScriptableView*>(record->view.get()) : nullptr;
         if (!view || (!checkInvisible && !record->live()))
@@ -47,15 +47,18 @@ UIViewRoot::EntityRef UIViewRoot::TryGet(const std::string& ident, bool checkInv
 
 UIViewRoot::EntityRef UIViewRoot::TryGet(const UIViewType& type, bool checkInvisible) const
 {
-    for (const auto& record : std::ranges::reverse_view(m_Entities))
-        if (record->view && std::type_index(typeid(*record->view)) == type.id)
+    for (const auto& record : Engine::Reversed(m_Entities))
+    {
+        const UIView* view = record->view.get();
+        if (view && std::type_index(typeid(*view)) == type.id)
             return checkInvisible || record->live() ? record : nullptr;
+    }
     return nullptr;
 }
 
 Engine::Ref<UIViewRoot::Opening> UIViewRoot::FindOpening(const EntityRef& entity) const
 {
-    for (const auto& opening : std::ranges::reverse_view(m_Openings))
+    for (const auto& opening : Engine::Reversed(m_Openings))
         if (opening->entity == entity && !opening->interrupted)
             return opening;
     return nullptr;
@@ -63,7 +66,7 @@ Engine::Ref<UIViewRoot::Opening> UIViewRoot::FindOpening(const EntityRef& entity
 
 Engine::Ref<UIViewRoot::Closing> UIViewRoot::FindClosing(const EntityRef& entity) const
 {
-    for (const auto& closing : std::ranges::reverse_view(m_Closings))
+    for (const auto& closing : Engine::Reversed(m_Closings))
         if (closing->entity == entity && !closing->interrupted)
             return closing;
     return nullptr;

@@ -1,3 +1,4 @@
+#include "base/Reversed.h"
 #include "client/ui/views/UIView.h"
 #include "client/ui/views/UIViewRoot.h"
 #include "client/ui/views/UIViewRootShared.h"
@@ -6,7 +7,6 @@
 #include "scene/Transform.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace Velk
 {
@@ -78,7 +78,7 @@ bool UIViewRoot::OnBackButtonPressed()
         const UIViewRoot* root = handle.TryGet();
         if (!root)
             continue;
-        for (const auto& record : std::ranges::reverse_view(root->m_Entities))
+        for (const auto& record : Engine::Reversed(root->m_Entities))
             if (record->phase == Entity::Phase::Opened && (!record->style.overlapped || record->style.popup))
                 return true;
     }

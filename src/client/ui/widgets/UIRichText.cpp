@@ -1,6 +1,7 @@
 #include "client/ui/widgets/UIRichText.h"
 
 #include "base/Log.h"
+#include "base/Reversed.h"
 #include "base/Utf8Text.h"
 #include "client/ui/widgets/UIRichTextMarkup.h"
 #include "render/Material.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
 
 namespace Velk
 {
@@ -208,7 +208,7 @@ void UIRichText::ClearRows()
                 doomed.emplace_back(&child);
         }
         // Newest first: every run leaves the font's list of watchers, which is searched from its end.
-        for (auto& row : std::ranges::reverse_view(doomed))
+        for (auto& row : Engine::Reversed(doomed))
             if (Engine::SceneObject* alive = row.TryGet())
                 alive->DestroyImmediate();
         if (doomed.empty())
