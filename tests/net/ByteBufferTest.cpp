@@ -219,6 +219,13 @@ TEST(ByteArray, LengthGrowsTheStorageAndShrinksTheData)
     EXPECT_EQ(array.length(), 0);
     array.Clear();
     EXPECT_TRUE(array.GetBuffer().empty());
+
+    ByteArray made(300);
+    EXPECT_EQ(made.length(), 0);
+    EXPECT_EQ(made.GetBuffer().size(), 300u);
+    made.setLength(301);
+    EXPECT_EQ(made.GetBuffer().size(), 600u) << "grows by doubling from the capacity it was made with";
+    EXPECT_TRUE(ByteArray(-4).GetBuffer().empty());
 }
 
 TEST(ByteArray, MoveCopiesWithinAndNeverShortens)

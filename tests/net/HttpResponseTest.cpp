@@ -160,9 +160,12 @@ TEST_F(HttpResponseTest, AddressesParseWithTheirSchemesDefaultPorts)
         const char* pathAndQuery;
     };
     const Case cases[] = {
-        {"https://h/p?q=1", "h", 443, "/p?q=1"},  {"http://h", "h", 80, "/"},
-        {"ws://h:9000?x#frag", "h", 9000, "/?x"}, {"WSS://user@h/a/b#c", "h", 443, "/a/b"},
+        {"https://h/p?q=1", "h", 443, "/p?q=1"},
+        {"http://h", "h", 80, "/"},
+        {"ws://h:9000?x#frag", "h", 9000, "/?x"},
+        {"WSS://user@h/a/b#c", "h", 443, "/a/b"},
         {"http://[::1]:81/", "::1", 81, "/"},
+        {"http://h/a b/\xC3\xA9?q=\"x\"&r=%41|", "h", 80, "/a%20b/%C3%A9?q=%22x%22&r=%41%7C"},
     };
     for (const Case& c : cases)
     {

@@ -54,6 +54,13 @@ TEST(JsonWriter, WritesEveryPlainValue)
         {"\x01\x1f\x7f", "\"\\u0001\\u001f\x7f\""},
         {"\xF0\x9F\x98\x80", "\"\\ud83d\\ude00\""},
         {"\xFF", "\"\\ufffd\""},
+        {'x', "\"x\""},
+        {u'\u00e9', "\"\\u00e9\""},
+        {U'\U0001F600', "\"\\ud83d\\ude00\""},
+        {char16_t{0xD800}, "\"\\ufffd\""},
+        {std::int8_t{-8}, "-8"},
+        {std::uint16_t{65535}, "65535"},
+        {std::numeric_limits<std::uint32_t>::max(), "4294967295"},
         {JsonValue::NewTable(), "{}"},
         {JsonValue::NewList(), "[]"},
     };

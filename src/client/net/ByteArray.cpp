@@ -21,6 +21,12 @@ void CheckNotNegative(int value, const char* name)
 
 } // namespace
 
+ByteArray::ByteArray(int capacity)
+{
+    m_Capacity = std::max(0, capacity);
+    m_Buffer.resize(static_cast<std::size_t>(m_Capacity));
+}
+
 void ByteArray::setLength(int value)
 {
     int length = std::max(0, value);

@@ -14,6 +14,8 @@ class ByteArray : public ByteBuffer
 {
 public:
     ByteArray() = default;
+    /// Empty, with storage for `capacity` bytes made ahead (none when negative).
+    explicit ByteArray(int capacity);
 
     int bytesAvailable() const override { return std::max(0, m_Length - m_Position); }
 

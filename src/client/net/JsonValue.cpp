@@ -1,11 +1,23 @@
 #include "client/net/JsonValue.h"
 
 #include "base/Failure.h"
+#include "client/net/Utf8.h"
 
 #include <algorithm>
 
 namespace Velk
 {
+
+// A lone surrogate or a code beyond Unicode cannot stand in UTF-8 and becomes the replacement character.
+JsonValue::JsonValue(char16_t character) : JsonValue(static_cast<char32_t>(character))
+{
+}
+
+JsonValue::JsonValue(char32_t character) : m_Data(std::string())
+{
+    bool invalid = (character >= 0xD800 && character < 0xE000) || character > 0x10FFFF;
+    Utf8::Append(std::get<std::string>(m_Data), invalid ? Utf8::kReplacement : character);
+}
 
 JsonValue JsonValue::NewList()
 {

@@ -51,6 +51,12 @@ public:
     JsonValue(std::int32_t value) noexcept : m_Data(value) {}
     JsonValue(std::int64_t value) noexcept : m_Data(value) {}
     JsonValue(std::uint64_t value) noexcept : m_Data(value) {}
+    /// Held as a long, the narrowest kind that keeps every value.
+    JsonValue(std::uint32_t value) noexcept : m_Data(std::int64_t{value}) {}
+    /// A character is the text of that one character, not its code.
+    JsonValue(char character) : m_Data(std::string(1, character)) {}
+    JsonValue(char16_t character);
+    JsonValue(char32_t character);
     JsonValue(float value) noexcept : m_Data(value) {}
     JsonValue(double value) noexcept : m_Data(value) {}
     JsonValue(std::string text) noexcept : m_Data(std::move(text)) {}

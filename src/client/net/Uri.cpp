@@ -6,6 +6,35 @@
 namespace Velk
 {
 
+namespace
+{
+
+// Spaces, control characters, bytes beyond ASCII and the few marks that an address may not carry as they are
+// go into the request line as %XX escapes, so that the line stays one valid request target. Escapes already in
+// the address are kept.
+std::string Escaped(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    constexpr std::string_view kUnsafe = "\"<>\\^`{|}";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text)
+    {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || byte >= 0x7F || kUnsafe.find(c) != std::string_view::npos)
+        {
+            escaped += '%';
+            escaped += kHex[byte >> 4];
+            escaped += kHex[byte & 0xF];
+        }
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+} // namespace
+
 std::optional<Uri> Uri::Parse(std::string_view text)
 {
     std::size_t separator = text.find("://");
@@ -40,7 +69,7 @@ std::optional<Uri> Uri::Parse(std::string_view text)
     uri.host = std::string(authority);
 
     tail = tail.substr(0, tail.find('#'));
-    uri.pathAndQuery = tail.empty() || tail.front() != '/' ? "/" + std::string(tail) : std::string(tail);
+    uri.pathAndQuery = tail.empty() || tail.front() != '/' ? "/" + Escaped(tail) : Escaped(tail);
     return uri;
 }
 

@@ -14,7 +14,8 @@ struct Uri
     std::string scheme;
     std::string host;
     int port = -1;
-    /// The path and the query as they go into a request line; "/" when the address has neither.
+    /// The path and the query as they go into a request line, with spaces, control characters, bytes beyond
+    /// ASCII and marks that an address may not hold as they are written as %XX; "/" when the address has neither.
     std::string pathAndQuery;
 
     /// The parsed address, or nothing when `text` is not an absolute address with a host and a valid port.
