@@ -108,7 +108,8 @@ void BindRTUnit(Engine::Lua::State& state)
 /// The player's one manager, shared without ownership: the player's services own it, and scripts end with them.
 Engine::Ref<RenderTextureMngr> TheManager()
 {
-    return Engine::Ref<RenderTextureMngr>(Engine::Ref<void>(), RenderTextureMngr::Instance());
+    // An aliasing pointer with no owner: it points at the manager and keeps nothing alive.
+    return {Engine::Ref<void>(), RenderTextureMngr::Instance()};
 }
 
 void BindRenderTextureMngr(Engine::Lua::State& state)

@@ -78,10 +78,10 @@ int UIPickView::GetDataIndex(const ItemData& data) const
     return wheel ? wheel->GetDataIndex(data) : -1;
 }
 
-void UIPickView::SetData(const ItemData& oldData, ItemData newData)
+void UIPickView::SetData(const ItemData& oldData, const ItemData& newData)
 {
     if (PickView* wheel = pickView())
-        wheel->SetData(oldData, std::move(newData));
+        wheel->SetData(oldData, newData);
 }
 
 void UIPickView::SetDataAt(int index, const ItemData& newData)

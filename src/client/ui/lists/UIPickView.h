@@ -127,7 +127,7 @@ public:
     ItemData GetData(const UIPickViewCell& cell) const;
     ItemData GetDataAt(int dataIndex) const;
     int GetDataIndex(const ItemData& data) const;
-    void SetData(const ItemData& oldData, ItemData newData);
+    void SetData(const ItemData& oldData, const ItemData& newData);
     void SetDataAt(int index, const ItemData& newData);
     void JumpToAtIndex(int index);
 
