@@ -61,12 +61,7 @@ protected:
 
     void ClickAt(glm::vec2 at)
     {
-        input.MoveTo(at);
-        Frame();
-        input.Press();
-        Frame();
-        input.Release();
-        Frame();
+        input.Click(at, [this] { Frame(); });
     }
 };
 

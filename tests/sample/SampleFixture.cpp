@@ -108,12 +108,7 @@ glm::vec2 SampleFixture::Centre(std::string_view path)
 
 void SampleFixture::Tap(glm::vec2 at)
 {
-    input.MoveTo(at);
-    Frame();
-    input.Press();
-    Frame();
-    input.Release();
-    Frame();
+    input.Click(at, [this] { Frame(); });
 }
 
 int SampleFixture::Drag(glm::vec2 from, glm::vec2 to)

@@ -38,6 +38,17 @@ public:
         Engine::Pointers::QueueUp(Engine::Pointers::kMouse, m_At);
         m_Down = false;
     }
+    /// A click at `at`: the move, the press and the release, each followed by a frame that `frame` runs.
+    template <class Frame>
+    void Click(glm::vec2 at, Frame&& frame)
+    {
+        MoveTo(at);
+        frame();
+        Press();
+        frame();
+        Release();
+        frame();
+    }
     void Scroll(glm::vec2 delta) { Engine::Pointers::QueueScroll(delta); }
 
     void TouchDown(int id, glm::vec2 at) { Engine::Pointers::QueueDown(id, at); }

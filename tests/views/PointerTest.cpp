@@ -98,12 +98,7 @@ protected:
 
     void Click(glm::vec2 at)
     {
-        input.MoveTo(at);
-        Frame();
-        input.Press();
-        Frame();
-        input.Release();
-        Frame();
+        input.Click(at, [this] { Frame(); });
     }
 
     void Draw()

@@ -58,12 +58,7 @@ protected:
 
     void Tap(glm::vec2 at)
     {
-        input.MoveTo(at);
-        Frame();
-        input.Press();
-        Frame();
-        input.Release();
-        Frame();
+        input.Click(at, [this] { Frame(); });
     }
 };
 
