@@ -98,7 +98,7 @@ void ByteBuffer::WriteRaw(const void* bytes, int count)
     if (count <= 0)
         return;
     auto* first = static_cast<const std::uint8_t*>(bytes);
-    std::less_equal<const std::uint8_t*> notAfter;
+    std::less_equal<> notAfter;
     if (!m_Buffer.empty() && notAfter(m_Buffer.data(), first) && notAfter(first, m_Buffer.data() + m_Buffer.size()))
     {
         std::vector<std::uint8_t> copy(first, first + count);

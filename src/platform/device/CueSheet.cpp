@@ -230,7 +230,7 @@ void CueSheet::ReadInto(Contents& contents, const std::string& acbFile, const st
             cue.volume = volume->is_number() ? std::clamp(volume->get<float>(), 0.0f, 1.0f)
                                              : throw FormatFailure(where + ": \"volume\" is not a number");
         cue.playback = ReadPlayback(entry, where);
-        cue.source = archive ? awbFile + " entry \"" + file + "\"" : (folder / file).string();
+        cue.source = archive ? fmt::format(R"({} entry "{}")", awbFile, file) : (folder / file).string();
         cue.bytes = archive ? archive->Entry(file) : ReadFile(cue.source);
         contents.cues.push_back(std::move(cue));
     }

@@ -29,7 +29,7 @@ std::string Callee(const MethodRecord& record)
 std::string Reason(lua_State* L, const MethodRecord& record, const Signature& signature)
 {
     const Signature::Fit fit = signature.explain(L);
-    const std::string form = fmt::format("{}({})", record.name, fit.parameters);
+    std::string form = fmt::format("{}({})", record.name, fit.parameters);
     const int wanted = signature.argc - record.selfOffset;
     if (signature.argc != lua_gettop(L))
         return fmt::format("{} takes {} argument{}", form, wanted, wanted == 1 ? "" : "s");

@@ -142,7 +142,8 @@ std::string LineAndColumn(std::string_view text, std::size_t offset)
 }
 } // namespace
 
-struct JsonDocument::Data
+// Only the JSON library's own destructor could throw here, and it does so only when memory runs out.
+struct JsonDocument::Data // NOLINT(bugprone-exception-escape)
 {
     Json root;
     std::string fileName;
