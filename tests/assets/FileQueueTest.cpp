@@ -102,7 +102,7 @@ TEST_F(FileQueue, CallbacksMayClearOrStepTheQueue)
                               AssetsFileAsync::Opened(
                                   [this](bool, Engine::Ref<Engine::AssetArchive>)
                                   {
-                                      calls.push_back("1");
+                                      calls.emplace_back("1");
                                       AssetsFileAsync::UpdateLoad();
                                   }));
     AssetsFileAsync::PushLoad(false, path, Record("2"));
@@ -110,7 +110,7 @@ TEST_F(FileQueue, CallbacksMayClearOrStepTheQueue)
                               AssetsFileAsync::Opened(
                                   [this](bool, Engine::Ref<Engine::AssetArchive>)
                                   {
-                                      calls.push_back("3");
+                                      calls.emplace_back("3");
                                       AssetsFileAsync::Clear();
                                   }));
     AssetsFileAsync::PushLoad(false, path, Record("removed"));

@@ -41,7 +41,7 @@ TEST_F(SchedulerPassTest, TasksScheduledDuringAPassWaitForTheNextOne)
     Scheduler::Update(
         [this]
         {
-            trace.push_back("frame");
+            trace.emplace_back("frame");
             Scheduler::Timeout(Note("timeout"));
             Scheduler::Timeout(Note("overdue"), -5.0f);
         });
@@ -67,7 +67,7 @@ TEST_F(SchedulerPassTest, ACallbackThatRemovesItselfFinishesItsRunAndNeverRunsAg
     self = [&]
     {
         removedByCallback = Scheduler::Remove(self);
-        trace.push_back("by callback");
+        trace.emplace_back("by callback");
     };
     Scheduler::Update(self);
     Frame();
@@ -120,10 +120,10 @@ TEST_F(SchedulerPassTest, RemoveAllFromACallbackDropsEveryOtherTask)
     {
         const Action reload = [this]
         {
-            trace.push_back("reload");
+            trace.emplace_back("reload");
             Scheduler::RemoveAll();
             Scheduler::Update(Note("fresh"));
-            trace.push_back("reload done");
+            trace.emplace_back("reload done");
         };
         Scheduler::Update(Note("before"));
         if (fromTimer)
@@ -149,7 +149,7 @@ TEST_F(SchedulerPassTest, ATimerThatSchedulesAnOverdueTimerStillLeavesThePassWit
     Scheduler::Interval(
         [this]
         {
-            trace.push_back("tick");
+            trace.emplace_back("tick");
             Scheduler::Timeout(Note("overdue"), -5.0f);
         },
         1.0f);

@@ -97,7 +97,7 @@ TEST_F(PreferencesTest, AKeyHoldsOneValueAndOtherKindsReadAsTheFallback)
 
 TEST_F(PreferencesTest, AnUnreadableFileIsReportedAndReplacedOnTheNextSave)
 {
-    Write("{\"level\": {\"int\": 4}, \"odd\": [1, 2]}");
+    Write(R"({"level": {"int": 4}, "odd": [1, 2]})");
     Run(
         [this](Testing::LogWatch& log)
         {

@@ -32,7 +32,7 @@ protected:
         cellObject.AddComponent<Engine::Image>();
         auto& cell = cellObject.AddComponent<Velk::UITableViewCell>();
         cell.identifier = "row";
-        view.AddComponent<Velk::UITableView>().m_CellList.push_back(cell);
+        view.AddComponent<Velk::UITableView>().m_CellList.emplace_back(cell);
         StartScripts();
         Lua("table = Engine.SceneObject.Find('Table'):GetComponent(Velk.UITableView)");
     }

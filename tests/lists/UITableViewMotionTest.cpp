@@ -119,7 +119,7 @@ TEST_F(MotionTest, AJumpIssuedAtCreationAppliesOnTheSecondFrame)
     UITableViewCell& line = MakeTemplate("line", {60, 20});
     line.transform().SetParent(&other.transform(), false);
     auto& second = other.AddComponent<UITableView>();
-    second.m_CellList.push_back(line);
+    second.m_CellList.emplace_back(line);
     for (int i = 0; i < 10; ++i)
         second.AddData(Item(i));
     second.JumpTo(4);
@@ -220,7 +220,7 @@ TEST_F(ListFixture, ACurvedTableBowsItsCellsOutInTheMiddle)
     auto& cell = image.sceneObject().AddComponent<UITableViewCell>();
     cell.identifier = "row";
     auto& table = view.AddComponent<Velk::UICurveTableView>();
-    table.m_CellList.push_back(cell);
+    table.m_CellList.emplace_back(cell);
     for (int i = 0; i < 20; ++i)
         table.AddData(Item(i));
     Frames(2);

@@ -99,12 +99,12 @@ TEST_F(SceneObjectUtilTest, TypedFormsGiveTheChildsComponent)
     panel.UseRectTransform();
     Engine::Transform* parent = &panel.transform();
 
-    Engine::Image& bare = SceneObjectUtil::AddChild<Engine::Image>(parent);
+    auto& bare = SceneObjectUtil::AddChild<Engine::Image>(parent);
     EXPECT_EQ(bare.sceneObject().name(), "New Object");
     EXPECT_NE(bare.sceneObject().rectTransform(), nullptr);
     EXPECT_EQ(&bare.transform().parent()->sceneObject(), &panel);
 
-    Engine::Image& made = SceneObjectUtil::AddChild<Engine::Image>(parent, "UI/Cell");
+    auto& made = SceneObjectUtil::AddChild<Engine::Image>(parent, "UI/Cell");
     EXPECT_EQ(made.sceneObject().name(), "Cell");
     EXPECT_EQ(made.transform().localScale(), glm::vec3(1.0f));
 

@@ -24,7 +24,7 @@ RegistrationLists::List Noting(std::string name, int count, std::vector<std::str
     {
         std::vector<RegistrationLists::Action> actions;
         for (int i = 0; i < count; ++i)
-            actions.push_back([name, i, &trace](State&) { trace.push_back(name + std::to_string(i)); });
+            actions.emplace_back([name, i, &trace](State&) { trace.push_back(name + std::to_string(i)); });
         return actions;
     };
 }

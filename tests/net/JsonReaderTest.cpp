@@ -101,7 +101,7 @@ TEST(JsonReader, DamagedTextReadsAsNothing)
     using namespace std::string_view_literals;
     const Case cases[] = {
         {"[0", "null"},
-        {"{\"a\":1,,\"b\":2,}", "{\"a\":1,\"b\":2}"},
+        {R"({"a":1,,"b":2,})", R"({"a":1,"b":2})"},
         {"{\"a\" 1}", "null"},
         {"[1, {\"a\" 1}, 2]", "[1,null,null,2]"},
         {"{\"a\":1", "null"},
@@ -109,17 +109,17 @@ TEST(JsonReader, DamagedTextReadsAsNothing)
         {"[x, 1]", "[null,1]"},
         {"[\xC3\xA9, 1]", "[null,1]"},
         {"[,,1,,]", "[1]"},
-        {"\"\\x\"", "\"\""},
+        {R"("\x")", "\"\""},
         {"\"ab", "null"},
         {"\"ab\\", "null"},
         {"\"\\u12", "null"},
-        {"\"a\\u00e9\\/\\b\\f\\n\\r\\t\\\"\\\\\"", "\"a\\u00e9/\\b\\f\\n\\r\\t\\\"\\\\\""},
-        {"\"\\ud83d\\ude00\"", "\"\\ud83d\\ude00\""},
-        {"\"\\ud83d\"", "\"\\ufffd\""},
+        {R"("a\u00e9\/\b\f\n\r\t\"\\")", R"("a\u00e9/\b\f\n\r\t\"\\")"},
+        {R"("\ud83d\ude00")", R"("\ud83d\ude00")"},
+        {R"("\ud83d")", R"("\ufffd")"},
         {"", "null"},
         {"nul", "null"},
         {"[1, \0 2]"sv, "null"},
-        {"[\"a\0b\"]"sv, "[\"a\\u0000b\"]"},
+        {"[\"a\0b\"]"sv, R"(["a\u0000b"])"},
         {"{1:2}", "null"},
     };
     for (const Case& c : cases)
@@ -156,7 +156,7 @@ TEST(JsonReader, RevivesBottomUpWithKeysAndPositions)
             return value.As<std::int32_t>() * 10;
         return value;
     };
-    JsonValue value = JSON::Parse("{\"a\": [1, 2], \"drop\": 3, \"b\": {\"c\": 4}}", reviver);
+    JsonValue value = JSON::Parse(R"({"a": [1, 2], "drop": 3, "b": {"c": 4}})", reviver);
     EXPECT_EQ(calls, (std::vector<std::string>{"0", "1", "a", "drop", "c", "b", ""}));
     EXPECT_EQ(JSON::Stringify(value), "{\"a\":[10,20],\"b\":{\"c\":40}}");
     EXPECT_TRUE(value.Table()["drop"].IsUndefined()) << "the reviver's undefined is stored as it is";

@@ -48,16 +48,16 @@ TEST(JsonWriter, WritesEveryPlainValue)
         {1e-7f, "1E-07"},
         {std::numeric_limits<double>::infinity(), "null"},
         {std::nanf(""), "null"},
-        {"\xC3\xA9", "\"\\u00e9\""},
-        {"\t", "\"\\t\""},
-        {"a/\"\\\b\f\n\r", "\"a/\\\"\\\\\\b\\f\\n\\r\""},
+        {"\xC3\xA9", R"("\u00e9")"},
+        {"\t", R"("\t")"},
+        {"a/\"\\\b\f\n\r", R"("a/\"\\\b\f\n\r")"},
         {"\x01\x1f\x7f", "\"\\u0001\\u001f\x7f\""},
-        {"\xF0\x9F\x98\x80", "\"\\ud83d\\ude00\""},
-        {"\xFF", "\"\\ufffd\""},
+        {"\xF0\x9F\x98\x80", R"("\ud83d\ude00")"},
+        {"\xFF", R"("\ufffd")"},
         {'x', "\"x\""},
-        {u'\u00e9', "\"\\u00e9\""},
-        {U'\U0001F600', "\"\\ud83d\\ude00\""},
-        {char16_t{0xD800}, "\"\\ufffd\""},
+        {u'\u00e9', R"("\u00e9")"},
+        {U'\U0001F600', R"("\ud83d\ude00")"},
+        {char16_t{0xD800}, R"("\ufffd")"},
         {std::int8_t{-8}, "-8"},
         {std::uint16_t{65535}, "65535"},
         {std::numeric_limits<std::uint32_t>::max(), "4294967295"},
@@ -163,8 +163,8 @@ TEST(JsonWriter, ATableThatHoldsItselfFailsInsteadOfOverflowing)
 TEST(JsonWriter, OutputReadsBackToTheSameTree)
 {
     const char* texts[] = {
-        "{\"a\":[1,2147483648,-2147483649,18446744073709551615,0.5,1E+39],\"b\":{\"c\":\"\\u0001\\u00e9\"}}",
-        "[true,false,null,\"\\ud83d\\ude00\",[],{}]",
+        R"({"a":[1,2147483648,-2147483649,18446744073709551615,0.5,1E+39],"b":{"c":"\u0001\u00e9"}})",
+        R"([true,false,null,"\ud83d\ude00",[],{}])",
     };
     for (const char* text : texts)
     {

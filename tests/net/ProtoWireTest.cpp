@@ -70,7 +70,7 @@ TEST(ProtoWire, EveryValueKindMatchesTheReferenceEncoding)
         auto i32 = static_cast<std::int32_t>(value);
         auto u32 = static_cast<std::uint32_t>(value);
         auto u64 = static_cast<std::uint64_t>(value);
-        float f = static_cast<float>(value);
+        auto f = static_cast<float>(value);
         double d = static_cast<double>(value) / 3;
         std::string text = std::to_string(value) + "\xC3\xA9";
 

@@ -26,11 +26,11 @@ struct Traced
     {
         sock->onOpen = [this]
         {
-            trace.push_back("open");
+            trace.emplace_back("open");
         };
         sock->onClose = [this]
         {
-            trace.push_back("close");
+            trace.emplace_back("close");
         };
         sock->onError = [this](const std::string& text)
         {
@@ -38,7 +38,7 @@ struct Traced
         };
         sock->onMessage = [this](const Sock::Message& message)
         {
-            trace.push_back("message");
+            trace.emplace_back("message");
             received += message.text();
         };
     }
@@ -208,7 +208,7 @@ TEST_F(TcpSockTest, ReconnectingFromAListenerLeavesTheOldConnectionBehind)
     int opens = 0;
     t.sock->onOpen = [&]
     {
-        t.trace.push_back("open");
+        t.trace.emplace_back("open");
         if (++opens == 1)
             t.sock->Connect("127.0.0.1", second.port());
     };
@@ -274,7 +274,7 @@ TEST_F(TcpSockTest, ClosingFromAListenerStopsTheRestOfTheBatch)
     Traced t;
     t.sock->onMessage = [&](const Sock::Message&)
     {
-        t.trace.push_back("message");
+        t.trace.emplace_back("message");
         t.sock->Close(true);
     };
     t.sock->Connect("127.0.0.1", peer.port());

@@ -152,7 +152,7 @@ TEST_F(PropertyTweener, FinishStopAndCancel)
 TEST_F(PropertyTweener, AnIdleTweenerSwitchesOffUntilItsNextUse)
 {
     Tween::To(Type::X, &box, 0.5f, 1, Ease::None, nullptr, nullptr);
-    Tween* tweener = box.GetComponent<Tween>();
+    auto* tweener = box.GetComponent<Tween>();
     Advance(0.5);
     EXPECT_TRUE(tweener->enabled());
     Frame();
