@@ -24,7 +24,8 @@ std::string ServerList()
             text += ",";
         text += "{\"id\":" + std::to_string(10000 + i) + R"(,"name":"Server )" + std::to_string(i) +
                 R"( \u00e9\u4e2d","host":"s)" + std::to_string(i) + R"(.game.example.com","port":)" +
-                std::to_string(7000 + random() % 1000) + ",\"load\":" + std::to_string(random() % 1000 / 1000.0) +
+                std::to_string(7000 + random() % 1000) +
+                ",\"load\":" + std::to_string(static_cast<double>(random() % 1000) / 1000.0) +
                 ",\"online\":" + (random() % 2 ? "true" : "false") + R"(,"tags":["pvp","new"],"opened":)" +
                 std::to_string(1700000000000LL + random()) + ",\"notice\":null}";
     }

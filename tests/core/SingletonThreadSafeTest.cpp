@@ -50,8 +50,8 @@ TEST(SingletonThreadSafe, ThreadsRacingForTheFirstReadShareOneInstance)
 {
     std::vector<Registry*> seen(8, nullptr);
     std::vector<std::thread> readers;
-    for (std::size_t i = 0; i < seen.size(); ++i)
-        readers.emplace_back([&seen, i] { seen[i] = Velk::SingletonThreadSafe<Registry>::Instance(); });
+    for (Registry*& slot : seen)
+        readers.emplace_back([&slot] { slot = Velk::SingletonThreadSafe<Registry>::Instance(); });
     for (auto& reader : readers)
         reader.join();
     EXPECT_EQ(Registry::made.load(), 1);

@@ -99,9 +99,9 @@ TEST_F(AutoInputScripts, AnOverlaysListenerHandsClicksAndDragsOnToWhatLiesBelow)
     Frame();
     input.Press();
     Frame();
-    for (float y = 0.75f; y >= 0.25f; y -= 0.05f)
+    for (int step = 0; step <= 10; ++step)
     {
-        input.MoveTo(On({0.75f, y}));
+        input.MoveTo(On({0.75f, 0.75f - 0.05f * static_cast<float>(step)}));
         Frame();
     }
     input.MoveTo(On({0.25f, 0.25f}));

@@ -180,7 +180,7 @@ TEST_F(FontTest, AtlasHoldsWhiteCoverageAndGrowsWithoutMovingGlyphs)
 TEST_F(FontTest, AFullAtlasAtItsLargestStartsOver)
 {
     Engine::GlyphAtlas atlas("small", 16, 32);
-    const std::vector<std::uint8_t> coverage(10 * 10, 200);
+    const std::vector<std::uint8_t> coverage(std::size_t{10} * 10, 200);
     Engine::GlyphAtlas::Slot slot;
     int placed = 0;
     while (placed < 100 && atlas.Place(10, 10, coverage.data(), slot))

@@ -130,7 +130,8 @@ TEST_F(DeviceUtilitiesTest, AMovieThatPlaysFinishesAfterThePlayerHasEnded)
     TempFolder tools;
     const std::string program = tools.Write("ffplay", "#!/bin/sh\nsleep 0.2\n");
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
-    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    const char* searched = std::getenv("PATH");
+    const std::string path = searched ? searched : "";
     setenv("PATH", (tools.Path().string() + ":" + path).c_str(), 1);
     package.Write("streaming/opening.mp4", "frames");
 
@@ -165,8 +166,8 @@ TEST_F(DeviceUtilitiesTest, AShakeIsAQuickRiseOfTheAccelerometersY)
     EXPECT_EQ(Eval("shakes"), "0");
     feed(0.9f);
     EXPECT_EQ(Eval("shakes"), "1") << "from -0.2 to 0.9 in one frame";
-    for (float y = -1.0f; y <= 2.0f; y += 0.5f)
-        feed(y);
+    for (int step = 0; step <= 6; ++step)
+        feed(-1.0f + 0.5f * static_cast<float>(step));
     EXPECT_EQ(Eval("shakes"), "1") << "a slow rise never counts";
     feed(-1.0f);
     feed(0.5f);

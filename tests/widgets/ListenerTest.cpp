@@ -97,9 +97,9 @@ TEST_F(ListenerTest, TheFrameworkListenerReducesEventsAndKeepsDragsFromClicking)
     Frame();
     Press();
     Frame();
-    for (float x = 30; x <= 70; x += 10)
+    for (int x = 30; x <= 70; x += 10)
     {
-        MoveTo({x, 50});
+        MoveTo({static_cast<float>(x), 50});
         Frame();
     }
     Release();
