@@ -43,15 +43,15 @@ private:
     {
         if (m_Buffer.size() - m_Position < kLongestVarint)
             Grow(kLongestVarint);
-        std::uint8_t* p = m_Buffer.data() + m_Position;
-        std::size_t count = 0;
+        std::uint8_t* const start = m_Buffer.data() + m_Position;
+        std::uint8_t* p = start;
         while (value >= 0x80)
         {
-            p[count++] = static_cast<std::uint8_t>(value | 0x80);
+            *p++ = static_cast<std::uint8_t>(value | 0x80);
             value >>= 7;
         }
-        p[count++] = static_cast<std::uint8_t>(value);
-        m_Position += count;
+        *p++ = static_cast<std::uint8_t>(value);
+        m_Position += static_cast<std::size_t>(p - start);
     }
     void WriteRaw(const void* bytes, std::size_t count);
 
