@@ -84,12 +84,7 @@ protected:
     void StartScripts() { Velk::VelkLua::Run(""); }
 
     /// Runs a chunk in the script state; the test fails on a script error.
-    void Lua(const std::string& code)
-    {
-        const std::string error = ErrorText(*Velk::VelkLua::G(), code);
-        if (error != "<no error>")
-            ADD_FAILURE() << error << "\nin the chunk:\n" << code;
-    }
+    void Lua(const std::string& code) { ExpectRuns(*Velk::VelkLua::G(), code); }
 
     /// `expression` through tostring.
     std::string Eval(const std::string& expression) { return EvalText(*Velk::VelkLua::G(), expression); }

@@ -2,6 +2,7 @@
 
 #include "lua/State.h"
 
+#include <gtest/gtest.h>
 #include <string>
 
 namespace Testing
@@ -23,6 +24,14 @@ inline std::string EvalText(Engine::Lua::State& state, const std::string& expres
 inline std::string ErrorText(Engine::Lua::State& state, const std::string& code)
 {
     return EvalText(state, "select(2, pcall(function() " + code + "\n end)) or '<no error>'");
+}
+
+/// Runs `code` in `state`; the running test fails, showing the chunk, when it raises a script error.
+inline void ExpectRuns(Engine::Lua::State& state, const std::string& code)
+{
+    const std::string error = ErrorText(state, code);
+    if (error != "<no error>")
+        ADD_FAILURE() << error << "\nin the chunk:\n" << code;
 }
 
 } // namespace Testing
